@@ -1,0 +1,100 @@
+// Canvas: one persistent pixel image of a drawing surface (the window's client
+// area, or a picture box). Every pixel holds an exact colour value: a read
+// returns the very value last drawn, filled or copied there.
+//
+// Coordinates are reals in pixels, origin top-left, y downwards. One rule
+// maps a real coordinate to a pixel for every draw and read: the value is
+// taken as a 32-bit float and rounded to the nearest whole number, a half to
+// the even neighbour (toPixel). Flood-fill seeds are rounded by the same rule,
+// so a fill seeded at a real point starts at the pixel a read there returns.
+//
+// Drawing outside the image is clipped; a read outside returns kNoPixel (-1).
+// The canvas knows nothing of any toolkit: the window copies its dirty
+// rectangle to the screen.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "colour.h"
+#include "gdi.h"
+#include "picture.h"
+
+namespace velmora {
+
+// The pixel a real coordinate names: round half to even of its 32-bit float.
+int toPixel(double v);
+
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+
+class Canvas {
+ public:
+  Canvas(int width, int height, ColourValue background = kBlack);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // New size in pixels; the content is kept, new area gets the background
+  // colour. Negative sizes count as 0.
+  void resize(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  float innerWidth() const { return static_cast<float>(width_); }
+  float innerHeight() const { return static_cast<float>(height_); }
+
+  // A line from (x1, y1) towards (x2, y2): it starts at the start's pixel and
+  // runs over the rounded difference of the end points; the end pixel is not
+  // drawn. So (x, y)-(x + 1, y + 1) sets exactly the pixel readPixel(x, y) reads.
+  void drawLine(double x1, double y1, double x2, double y2, ColourValue colour);
+  // Closed outline of the box whose opposite corners are given; both corners'
+  // rows and columns are part of it. The interior is untouched.
+  void drawBox(double x1, double y1, double x2, double y2, ColourValue colour);
+  // The whole box, corners included.
+  void fillBox(double x1, double y1, double x2, double y2, ColourValue colour);
+  ColourValue readPixel(double x, double y) const;
+
+  // Sets the background colour (when given) and clears the whole image to
+  // it, then paints the background picture again at the top-left.
+  void clearCanvas();
+  void clearCanvas(ColourValue background);
+  ColourValue backgroundColour() const { return background_; }
+
+  // Shown unscaled at the top-left corner as part of the persistent image:
+  // setting a picture clears the image to the background colour and paints
+  // the picture; the empty picture removes it (the image is cleared).
+  void setBackgroundPicture(const Picture& picture);
+  const Picture& backgroundPicture() const { return picture_; }
+
+  // Handle for the GDI-style calls (gdi.h), which act on this same image.
+  HDC deviceContext() const { return dc_; }
+
+  // A picture of the current image.
+  Picture snapshotImage() const;
+
+  // 1:1 copy of the w x h rectangle at (sx, sy) of source to (dx, dy) here.
+  // The parts that fall outside the source or this image are skipped.
+  // Returns false (copying nothing) for a negative size or an empty source.
+  bool copyRect(const Picture& source, int dx, int dy, int w, int h, int sx, int sy);
+
+  // Raw access, row by row, stride width().
+  std::uint32_t* pixels() { return pixels_.data(); }
+  const std::uint32_t* pixels() const { return pixels_.data(); }
+
+  // The union of everything changed since the last call; empties it.
+  PixelRect takeDirty();
+  void markDirty(int x, int y, int w, int h);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+  ColourValue background_ = kBlack;
+  Picture picture_;
+  HDC dc_ = 0;
+  PixelRect dirty_;
+};
+
+}  // namespace velmora

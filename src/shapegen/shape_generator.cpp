@@ -1,0 +1,1 @@
+#include "shape_generator.h"

@@ -1,0 +1,188 @@
+// The one window of the program, velmorad: its controls, menus, timers, state
+// fields and event handlers. Handlers are named after the control and the
+// event (Command1_Click, Timer4_Timer, ...). The handlers live in one file per
+// concern: layout, panel, colour menus, start-up and intro, drift loop, shape
+// requests, display modes, notice screen, generator host.
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+
+#include "canvas.h"
+#include "generator_host.h"
+#include "random_source.h"
+#include "shape_generator.h"
+#include "window_state.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace velmora {
+
+class ClientArea;
+class PictureBox;
+class TextBox;
+class Timer;
+class MenuItem;
+
+class Velmorad : public QMainWindow, public WindowState, public GeneratorHost {
+ public:
+  // With autoActivate, Form_Activate runs (and never returns) once the window
+  // is first shown; tests pass false and drive the pieces themselves.
+  explicit Velmorad(bool autoActivate = true);
+  ~Velmorad() override;
+
+  // ---- controls (layout: velmorad_layout.cpp) ----
+  ClientArea* clientArea = nullptr;  // the client area; its canvas is the window's image
+  QPushButton* Command1 = nullptr;   // "Create random shape"
+  QPushButton* Command3 = nullptr;   // "Click to begin", above Command1
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;  // the notice label; visible while the notice screen is up
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  TextBox* Text1 = nullptr;
+  TextBox* Text2 = nullptr;  // size of shape
+  TextBox* Text3 = nullptr;  // detail
+  TextBox* Text4 = nullptr;  // number of sides (never shown)
+  TextBox* Text5 = nullptr;  // seconds waited in Screen-Saver mode
+  TextBox* Text6 = nullptr;
+  TextBox* Text7 = nullptr;
+  QRadioButton* Option1 = nullptr;  // "Shapes Regular"
+  QRadioButton* Option2 = nullptr;  // "Shapes Fancy"
+  PictureBox* Picture1 = nullptr;   // the shape box
+  PictureBox* Picture2 = nullptr;   // the notice screen's example viewer
+  PictureBox* Picture4 = nullptr;   // hidden holders of the six example pictures
+  PictureBox* Picture5 = nullptr;
+  PictureBox* Picture6 = nullptr;
+  PictureBox* Picture7 = nullptr;
+  PictureBox* Picture8 = nullptr;
+  PictureBox* Picture9 = nullptr;
+  Timer* Timer1 = nullptr;  // a new shape every few seconds in Screen-Saver mode
+  Timer* Timer2 = nullptr;  // notice slideshow
+  Timer* Timer4 = nullptr;  // intro slideshow
+  Timer* Timer7 = nullptr;  // paces the slow drift
+
+  // ---- menus (layout: velmorad_layout.cpp) ----
+  MenuItem* options = nullptr;
+  MenuItem* regmode = nullptr;
+  MenuItem* ssaver = nullptr;
+  MenuItem* hfggf = nullptr;  // "Animation speed"
+  MenuItem* tslow = nullptr;
+  MenuItem* tfast = nullptr;
+  MenuItem* colormode = nullptr;
+  MenuItem* uedit = nullptr;
+  MenuItem* tcolorm = nullptr;
+  MenuItem* bcolorm = nullptr;
+  MenuItem* fgdfgfg = nullptr;   // "Edit colors"
+  MenuItem* hgfhg = nullptr;     // "Print pattern"
+  MenuItem* sdfdssdf = nullptr;  // "Save shape"
+  MenuItem* fghfghg = nullptr;   // "Save settings"
+  MenuItem* restored = nullptr;  // "Restore default settings"
+  MenuItem* quit = nullptr;
+  MenuItem* patmode5 = nullptr;  // "Pattern mode"
+  MenuItem* csingle = nullptr;
+  MenuItem* cpp9 = nullptr;
+  MenuItem* cpattern = nullptr;
+  MenuItem* tyhfghgfh = nullptr;  // hidden "Complexity of shape" submenu
+  MenuItem* snormal = nullptr;
+  MenuItem* scenter = nullptr;
+  MenuItem* orderinfo = nullptr;
+
+  // The window's image (the client area's canvas).
+  Canvas& canvasImage();
+  // The random source; tests may put a scripted one in its place.
+  RandomSource& randomSource() { return *random_; }
+  void setRandomSource(RandomSource* source) { random_ = source ? source : &clockRandom_; }
+
+  // ---- shape generator ----
+  void makeshape();
+  void makeshape2();
+
+  // ---- parameter panel (velmorad_panel.cpp) ----
+  void showParameterPanel();
+  void hideParameterPanel();
+  void Text2_KeyUp(int keyCode, int shift);
+  void Text3_KeyUp(int keyCode, int shift);
+  void Text5_KeyUp(int keyCode, int shift);
+  void Text6_Change();
+  void Text7_Change();
+  void Text4_KeyDown(int& keyCode, int shift);
+  void Option1_Click();
+  void Option2_Click();
+
+  // ---- colour and complexity menus (velmorad_colour_menus.cpp) ----
+  void tcolorm_Click();
+  void bcolorm_Click();
+  void scenter_Click();
+  void snormal_Click();
+
+  // ---- start-up, intro and shutdown (velmorad_startup.cpp) ----
+  void Form_Activate();       // never returns
+  void startupBeforeIntro();  // steps before the intro wait
+  bool introWaitTurn();       // one processEvents of the intro wait; true once Command3 is hidden
+  void startupAfterIntro();   // from disabling Timer4 to the first shape
+  void Command3_Click();
+  void Timer4_Timer();
+  void pickIntroExample();
+  void quit_Click();
+  void Form_Unload();
+  void Form_Terminate();
+
+  // ---- drift loop (velmorad_drift.cpp) ----
+  void driftPass();  // one pass of the endless drift loop
+  void Timer7_Timer();
+  void tfast_Click();
+  void tslow_Click();
+
+  // ---- shape requests and pattern mode (velmorad_requests.cpp) ----
+  void Command1_Click();
+  void csingle_Click();
+  void cpp9_Click();
+
+  // ---- display modes (velmorad_modes.cpp) ----
+  void ssaver_Click();
+  void regmode_Click();
+  void Timer1_Timer();
+
+  // ---- notice screen (velmorad_notice.cpp) ----
+  void orderinfo_Click();
+  void Timer2_Timer();
+  void Form_MouseDown(int button, int shift, float x, float y);
+  void pickNoticeExample();
+
+  // ---- GeneratorHost (velmorad_host.cpp) ----
+  std::string boxText(TextBoxId box) override;
+  void setBoxText(TextBoxId box, const std::string& text) override;
+  bool option2Selected() override;
+  void processEvents() override;
+  Canvas& canvas() override;
+  Canvas& picture1() override;
+  void setPicture1Height(float height) override;
+  void setPicture1Width(float width) override;
+  RandomSource& random() override { return *random_; }
+  void endProgram() override;
+  void restoreWindowState() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildLayout();  // velmorad_layout.cpp
+  void connectHandlers();
+
+  ClockRandom clockRandom_;
+  RandomSource* random_ = &clockRandom_;
+  ShapeGenerator generator_{*this, *this};
+  bool autoActivate_ = true;
+  bool activated_ = false;
+};
+
+}  // namespace velmora
