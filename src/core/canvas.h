@@ -8,7 +8,10 @@
 // the even neighbour (toPixel). Flood-fill seeds are rounded by the same rule,
 // so a fill seeded at a real point starts at the pixel a read there returns.
 //
-// Drawing outside the image is clipped; a read outside returns kNoPixel (-1).
+// Drawing outside the image is clipped, whatever the coordinates (huge,
+// infinite); a draw with a NaN coordinate draws nothing. A read outside
+// returns kNoPixel (-1). Only the low 24 bits of a colour are stored, so
+// pictures with an alpha byte come in as plain colour values.
 // The canvas knows nothing of any toolkit: the window copies its dirty
 // rectangle to the screen.
 #pragma once
@@ -23,12 +26,21 @@
 namespace velmora {
 
 // The pixel a real coordinate names: round half to even of its 32-bit float.
+// Values beyond +-2^30 are held there; NaN gives INT_MIN. Both lie outside
+// every image.
 int toPixel(double v);
 
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
   bool empty() const { return width <= 0 || height <= 0; }
 };
+
+// The far corner of the boxes that erase, border or black out the whole
+// drawing: (1000, 1000), reaching the canvas's own far edge where the canvas
+// is larger, so that no strip of a large window is left out of them.
+class Canvas;
+double wholeBoxRight(const Canvas& canvas);
+double wholeBoxBottom(const Canvas& canvas);
 
 class Canvas {
  public:
@@ -95,6 +107,11 @@ class Canvas {
   Picture picture_;
   HDC dc_ = 0;
   PixelRect dirty_;
+
+  // Fills the pixel rectangle left..right x top..bottom (inclusive, in any
+  // range) clipped to the image.
+  void fillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                std::uint32_t value);
 };
 
 }  // namespace velmora

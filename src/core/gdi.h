@@ -21,7 +21,12 @@ using HDC = GdiHandle;
 using HBRUSH = GdiHandle;
 using HGDIOBJ = GdiHandle;
 
-// A new solid brush of the colour; 0 when no brush can be made.
+// At most this many brushes live at once, so a caller that never deletes its
+// brushes cannot use up memory; the program itself holds one or two.
+constexpr std::size_t kMaxLiveBrushes = std::size_t{1} << 16;
+
+// A new solid brush of the colour; 0 when no brush can be made (the cap
+// above is reached).
 HBRUSH CreateSolidBrush(ColourValue colour);
 // Selects the object into the device context and returns the object that
 // was selected before; 0 (nothing changed) for an unknown handle.

@@ -1,1 +1,11 @@
-int main() { return 0; }
+// Velmora: one window that grows random, eight-fold symmetric shapes.
+#include <QApplication>
+
+#include "velmorad.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  velmora::Velmorad window;
+  window.show();
+  return app.exec();
+}

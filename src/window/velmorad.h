@@ -97,6 +97,9 @@ class Velmorad : public QMainWindow, public WindowState, public GeneratorHost {
 
   // The window's image (the client area's canvas).
   Canvas& canvasImage();
+  // Black-out: the box (0, 0)-(1000, 1000), or the whole of a larger
+  // canvas, filled with black (palette entry 0).
+  void blackOut();
   // The random source; tests may put a scripted one in its place.
   RandomSource& randomSource() { return *random_; }
   void setRandomSource(RandomSource* source) { random_ = source ? source : &clockRandom_; }
@@ -104,6 +107,8 @@ class Velmorad : public QMainWindow, public WindowState, public GeneratorHost {
   // ---- shape generator ----
   void makeshape();
   void makeshape2();
+  // The generator itself, for its measuring hooks (tests, benchmarks).
+  ShapeGenerator& shapeGenerator() { return generator_; }
 
   // ---- parameter panel (velmorad_panel.cpp) ----
   void showParameterPanel();

@@ -1,1 +1,84 @@
-// (being written)
+// The drift loop: one pass moves the shape box by its step, turns the step
+// round at the window's edges and pumps events. Every other handler of the
+// program runs nested in the pumping of a pass.
+//
+//  1. slow := the box is visible and the speed is "Slow". Nothing is pumped
+//     before step 4, so the value holds for the first half of the pass.
+//  2. Slow: the step is made 100 times larger for the first half-move, then
+//     brought back to exactly +-0.01, and the pass waits for one tick of
+//     Timer7 (FrameWait). So a slow pass moves 1 + 0.01 pixels, a fast one
+//     (or any pass with the box hidden) 0.01 + 0.01.
+//  3. The second half-move adds whatever step a handler left during the wait.
+//  4. The box goes to the new position (the box rounds it to whole pixels).
+//  5. Edge test: the step turns round when the next half-move would take the
+//     box's left (top) below 0 or its right (bottom), measured with the
+//     square's side rather than the box's real width, past the window's edge.
+// Traps: the loop never sleeps: at "Fast" it runs as fast as the machine
+// allows. A box already beyond the edge by more than one pass meets the test
+// with either sign, so its step turns round on every pass and it stays put on
+// that axis until it is re-centred or the window grows.
+#include "canvas_view.h"
+#include "toolkit.h"
+#include "velmorad.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kSlowFactor = 100;  // slow passes make the first half-move this much larger
+
+// Arms Timer7 with 1 ms and pumps events until its tick has cleared hhmmf.
+void frameWait(Velmorad& w) {
+  w.hhmmf = 1;
+  w.Timer7->setInterval(1);
+  w.Timer7->setEnabled(true);
+  do {
+    w.processEvents();
+  } while (w.hhmmf != 0);
+  w.Timer7->setEnabled(false);
+}
+
+}  // namespace
+
+void Velmorad::driftPass() {
+  const bool slow = visibleFlag(Picture1) && nwait4 == 1;
+  if (slow) {
+    awb *= kSlowFactor;
+    bwb *= kSlowFactor;
+  }
+  abb += awb;
+  dbb += bwb;
+  if (slow) {
+    awb /= kSlowFactor;
+    bwb /= kSlowFactor;
+    frameWait(*this);
+  }
+  abb += awb;
+  dbb += bwb;
+  Picture1->setLeft(static_cast<float>(abb));
+  Picture1->setTop(static_cast<float>(dbb));
+
+  const double width = canvasImage().innerWidth();
+  const double height = canvasImage().innerHeight();
+  if (abb + swidth + awb > width || abb + awb < 0) awb = -awb;
+  if (dbb + swidth + bwb > height || dbb + bwb < 0) bwb = -bwb;
+  processEvents();
+}
+
+void Velmorad::Timer7_Timer() { hhmmf = 0; }
+
+void Velmorad::tfast_Click() {
+  if (tfast->checked()) return;
+  nwait4 = 0;
+  tslow->setChecked(false);
+  tfast->setChecked(true);
+}
+
+void Velmorad::tslow_Click() {
+  if (tslow->checked()) return;
+  nwait4 = 1;
+  tfast->setChecked(false);
+  tslow->setChecked(true);
+}
+
+}  // namespace velmora

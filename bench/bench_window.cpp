@@ -1,0 +1,123 @@
+// The running window, brought through its real start-up on the offscreen
+// platform: drift passes per second at "Fast" with the shape box hidden and
+// shown, and the pixels per second they give; ticks per second at "Slow";
+// and the process's peak resident set after start-up and after 1,000 shapes.
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "canvas_view.h"
+#include "toolkit.h"
+#include "velmorad.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kFastPixelsPerPass = 0.02;  // two half-moves of 0.01
+constexpr double kSlowPixelsPerPass = 1.01;  // one of 1, one of 0.01
+
+// A field of /proc/self/status in kB (VmHWM: peak resident set, VmRSS: now).
+double statusKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == std::string(field) + ":") {
+      double kb = 0;
+      status >> kb;
+      return kb;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return 0;
+}
+
+double startupPeakKb = 0;  // VmHWM once start-up has drawn the first shape
+
+// The one window, through the intro and "Click to begin" to the first shape.
+Velmorad& runningWindow() {
+  static Velmorad* window = [] {
+    auto* w = new Velmorad(/*autoActivate=*/false);
+    w->show();
+    w->startupBeforeIntro();
+    w->Command3_Click();
+    while (!w->introWaitTurn()) {
+    }
+    w->startupAfterIntro();
+    return w;
+  }();
+  return *window;
+}
+
+// Regular mode: the box is hidden and the pass never waits. Screen-Saver
+// mode: the box is shown and moved; its timer is stopped so that no new
+// shape falls into the measurement.
+void useMode(Velmorad& w, bool boxShown) {
+  if (boxShown) {
+    w.ssaver_Click();
+    w.Timer1->setEnabled(false);
+  } else {
+    w.regmode_Click();
+  }
+}
+
+void BM_DriftFast(benchmark::State& state) {
+  Velmorad& w = runningWindow();
+  useMode(w, state.range(0) != 0);
+  w.tfast_Click();
+  for (auto _ : state) w.driftPass();
+  const auto passes = static_cast<double>(state.iterations());
+  state.counters["passes/s"] = benchmark::Counter(passes, benchmark::Counter::kIsRate);
+  state.counters["pixels/s"] =
+      benchmark::Counter(passes * kFastPixelsPerPass, benchmark::Counter::kIsRate);
+  state.SetLabel(state.range(0) ? "box shown" : "box hidden");
+}
+BENCHMARK(BM_DriftFast)->Arg(0)->Arg(1)->UseRealTime()->MinTime(1.0);
+
+void BM_DriftSlow(benchmark::State& state) {
+  Velmorad& w = runningWindow();
+  useMode(w, true);
+  w.tslow_Click();
+  for (auto _ : state) w.driftPass();
+  w.tfast_Click();
+  const auto ticks = static_cast<double>(state.iterations());
+  state.counters["ticks/s"] = benchmark::Counter(ticks, benchmark::Counter::kIsRate);
+  state.counters["pixels/s"] =
+      benchmark::Counter(ticks * kSlowPixelsPerPass, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DriftSlow)->Iterations(192)->UseRealTime();
+
+// Shapes made by the button in Regular mode; the peak resident set after
+// start-up, after the first 100 shapes and after all 1,000 must stay level.
+void BM_PeakResidentOverShapes(benchmark::State& state) {
+  Velmorad& w = runningWindow();
+  useMode(w, false);
+  int shapes = 0;
+  double peakAfter100 = 0;
+  for (auto _ : state) {
+    w.Command1_Click();
+    if (++shapes == 100) peakAfter100 = statusKb("VmHWM");
+  }
+  state.counters["peak_kB_startup"] = startupPeakKb;
+  state.counters["peak_kB_100_shapes"] = peakAfter100;
+  state.counters["peak_kB_1000_shapes"] = statusKb("VmHWM");
+  state.counters["rss_kB_now"] = statusKb("VmRSS");
+}
+BENCHMARK(BM_PeakResidentOverShapes)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  velmora::runningWindow();
+  velmora::startupPeakKb = velmora::statusKb("VmHWM");
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

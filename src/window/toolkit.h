@@ -1,0 +1,155 @@
+// Toolkit services of the window: the event pump, pictures from BMP files,
+// ending the program, timers, menu items and the two caption-wrapping
+// controls (command button, option button).
+//
+// Everything runs on the one GUI thread. Events reach their handlers only
+// while events are being processed: inside processEvents() or the
+// application's own event loop.
+#pragma once
+
+#include <QObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "picture.h"
+
+class QAction;
+class QByteArray;
+class QMenu;
+class QMenuBar;
+class QTimer;
+
+namespace velmora {
+
+// Flushes every canvas view's dirty rectangle to the screen (as a widget
+// update), then dispatches every pending input, paint and timer event to its
+// handler, nested on the calling thread, and returns. Never waits.
+void processEvents();
+
+// The picture of a BMP file, named by a bare name taken from the working
+// directory. A missing, empty, truncated or non-BMP file, or one whose header
+// claims more than kMaxPictureSide pixels on a side or kMaxPicturePixels in
+// all, gives nullopt; the header is checked before anything is allocated.
+std::optional<Picture> loadPicture(const std::string& bareName);
+// The same checks and decoding for BMP bytes already in memory.
+std::optional<Picture> pictureFromBmpBytes(const QByteArray& bytes);
+// A BMP picture built into the program (a Qt resource path such as
+// ":/pictures/example7.bmp").
+std::optional<Picture> loadResourcePicture(const QString& path);
+
+constexpr int kMaxPictureSide = 16384;               // widest or highest picture accepted
+constexpr long long kMaxPicturePixels = 64LL << 20;  // most pixels a picture may have
+
+// Ends the process at once: no handler runs after it, the window's unload
+// and termination handlers included. With a hook installed (tests) it calls
+// the hook instead and returns.
+void endProgram();
+void setEndProgramHookForTesting(std::function<void()> hook);
+
+// The visible flag of a control as last set (hidden: not drawn, no input).
+// Unlike QWidget::isVisible it does not depend on the window being shown.
+inline bool visibleFlag(const QWidget* widget) { return widget && !widget->isHidden(); }
+
+// A timer: interval in milliseconds and an enabled flag. While enabled with
+// an interval above 0 it raises its tick at most once per interval, and only
+// while events are processed; an interval of 0 (or less) gives no ticks at
+// all. Setting the interval, or enabling a disabled timer, starts the count
+// afresh.
+//
+// Resolution: like the classic desktop whose timers ticked 64 times a second,
+// the period is the interval rounded up to a whole number of 1/64 s
+// (15.625 ms), realised by a precise Qt timer at that period rounded to whole
+// milliseconds: 1 ms ticks every 16 ms, 20 ms every 31 ms, while 1000, 3000
+// and 5000 ms stay exact (1000 ms is exactly 64 steps).
+class Timer : public QObject {
+ public:
+  explicit Timer(QObject* parent = nullptr);
+
+  int interval() const { return interval_; }
+  void setInterval(int milliseconds);
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  void setTickHandler(std::function<void()> handler) { onTick_ = std::move(handler); }
+
+  // Whether ticks are being counted now (enabled and interval above 0).
+  bool running() const;
+  // The period in whole milliseconds that an interval gives; 0 for none.
+  static int effectivePeriodMs(int intervalMs);
+
+ private:
+  void restart();
+
+  QTimer* timer_;                  // the Qt timer that counts the period
+  int interval_ = 0;               // interval as last set, in milliseconds
+  bool enabled_ = false;           // enabled flag as last set
+  std::function<void()> onTick_;   // the tick handler
+};
+
+// A menu item: a top-level item of the menu bar (with a submenu, or a plain
+// item that is itself clickable on the bar) or an item of a submenu (plain,
+// or itself a submenu). Caption, visible, checked and enabled are flags read
+// and set; a hidden item hides its submenu. Check marks are plain flags,
+// never grouped, and choosing an item never changes its own mark: the click
+// handler sets every mark. A disabled item is greyed and does nothing.
+class MenuItem : public QObject {
+ public:
+  // A new item at the end of the menu bar; owner deletes it.
+  static MenuItem* addToMenuBar(QMenuBar* bar, const QString& caption, bool withSubmenu,
+                                QObject* owner);
+  // A new item at the end of this item's submenu.
+  MenuItem* addItem(const QString& caption, bool withSubmenu = false);
+
+  QString caption() const;
+  void setCaption(const QString& caption);
+  bool visible() const;
+  void setVisible(bool on);
+  bool checked() const { return checked_; }
+  void setChecked(bool on);
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  void setClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
+
+  QAction* action() const { return action_; }
+  QMenu* menu() const { return menu_; }  // the submenu, or nullptr
+  MenuItem* parentItem() const { return parentItem_; }
+
+ private:
+  MenuItem(QObject* owner, QAction* action, QMenu* menu, MenuItem* parentItem);
+  void chosen();
+
+  QAction* action_;                // the item as Qt shows it (a submenu's menuAction)
+  QMenu* menu_;                    // its submenu, or nullptr
+  MenuItem* parentItem_;           // the item whose submenu holds this one; nullptr on the bar
+  bool checked_ = false;           // the check mark
+  bool enabled_ = true;            // enabled flag as last set (Qt disables hidden actions)
+  std::function<void()> onClick_;  // the click handler
+};
+
+// A command button whose caption wraps onto several lines at word
+// boundaries, as a classic desktop button's does. Space and Enter click it
+// while it has the focus.
+class CommandButton : public QPushButton {
+ public:
+  CommandButton(const QString& caption, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// An option button whose caption wraps beside its indicator. The window's
+// option buttons form one group: selecting one clears the other.
+class OptionButton : public QRadioButton {
+ public:
+  OptionButton(const QString& caption, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace velmora

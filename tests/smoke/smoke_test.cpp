@@ -1,0 +1,290 @@
+// Starts the real program on a private X server and uses it as a person
+// would: waits for its window, clicks with the real pointer, chooses menu
+// items, looks at the screen, and closes the window with the close box.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "x_session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using smoke::Rgb;
+using smoke::Screen;
+using smoke::WindowGeometry;
+
+const char* const kCaption = "Velmora (Demo): By Vaskor";
+constexpr Rgb kOutline{1, 0, 0};  // the outline colour, value 1
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kIntroMarker{255, 0, 255};  // colour of the example files we supply
+
+// A 24-bit BMP of one colour.
+void writeSolidBmp(const std::filesystem::path& path, int w, int h, Rgb c) {
+  const int row = (w * 3 + 3) & ~3;
+  const int dataSize = row * h;
+  std::ofstream out(path, std::ios::binary);
+  auto u16 = [&](int v) { out.put(char(v & 0xff)); out.put(char((v >> 8) & 0xff)); };
+  auto u32 = [&](int v) { u16(v & 0xffff); u16((v >> 16) & 0xffff); };
+  out.put('B'); out.put('M');
+  u32(54 + dataSize); u32(0); u32(54);
+  u32(40); u32(w); u32(h); u16(1); u16(24); u32(0); u32(dataSize); u32(2835); u32(2835); u32(0); u32(0);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) { out.put(char(c.b)); out.put(char(c.g)); out.put(char(c.r)); }
+    for (int p = w * 3; p < row; ++p) out.put(0);
+  }
+}
+
+struct Box {
+  int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
+  bool empty() const { return maxX < 0; }
+  int width() const { return maxX - minX + 1; }
+  int height() const { return maxY - minY + 1; }
+};
+
+template <class Pred>
+Box boundingBox(const Screen& s, int x0, int y0, int x1, int y1, Pred pred) {
+  Box b;
+  for (int y = std::max(0, y0); y <= std::min(s.height - 1, y1); ++y)
+    for (int x = std::max(0, x0); x <= std::min(s.width - 1, x1); ++x)
+      if (pred(s.at(x, y))) {
+        b.minX = std::min(b.minX, x); b.maxX = std::max(b.maxX, x);
+        b.minY = std::min(b.minY, y); b.maxY = std::max(b.maxY, y);
+      }
+  return b;
+}
+
+// Whether the block of radius 49 around (cx, cy) looks the same under all
+// eight symmetries of the square. Reports the first mismatch.
+::testing::AssertionResult eightFoldSymmetric(const Screen& s, int cx, int cy) {
+  for (int j = -49; j <= 49; ++j)
+    for (int i = -49; i <= 49; ++i) {
+      const Rgb p = s.at(cx + i, cy + j);
+      const int images[8][2] = {{i, j}, {-i, j}, {i, -j}, {-i, -j}, {j, i}, {-j, i}, {j, -i}, {-j, -i}};
+      for (auto& im : images) {
+        const Rgb q = s.at(cx + im[0], cy + im[1]);
+        if (!(p == q))
+          return ::testing::AssertionFailure()
+                 << "pixel (" << i << "," << j << ") differs from its image (" << im[0] << ","
+                 << im[1] << ") about (" << cx << "," << cy << ")";
+      }
+    }
+  return ::testing::AssertionSuccess();
+}
+
+std::vector<Rgb> block(const Screen& s, int cx, int cy) {
+  std::vector<Rgb> v;
+  for (int j = -49; j <= 49; ++j)
+    for (int i = -49; i <= 49; ++i) v.push_back(s.at(cx + i, cy + j));
+  return v;
+}
+
+bool coloured(Rgb p) { return !(p == kOutline) && !(p == kBlack); }
+
+class SmokeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(x.ok()) << "Xvfb did not start";
+    char tmpl[] = "/tmp/velmora-smoke-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    workDir = tmpl;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(workDir, ec);
+  }
+
+  // Starts the program and waits for its window.
+  void start() {
+    x.startProgram(VELMORA_BINARY, workDir.string());
+    window = x.waitForWindow(kCaption, 30s);
+    ASSERT_NE(window, 0u) << "no mapped window with the caption appeared";
+  }
+
+  // Top of the client area, found from the green label "Size of shape"
+  // (client position 8, 104) once the parameter panel is shown.
+  std::optional<int> clientTop(const Screen& s) {
+    const WindowGeometry g = x.geometry(window);
+    for (int y = g.y; y < g.y + g.height; ++y)
+      if (s.at(g.x + 20, y) == Rgb{0, 255, 0}) return y - 104;
+    return std::nullopt;
+  }
+
+  // Centre of the coloured shape drawn in the middle of the client area.
+  std::optional<std::pair<int, int>> shapeCentre(const Screen& s, int top) {
+    const WindowGeometry g = x.geometry(window);
+    const int clientH = g.y + g.height - top;
+    const int ex = g.x + 592 / 2, ey = top + clientH / 2;
+    Box b = boundingBox(s, ex - 70, ey - 70, ex + 70, ey + 70, [](Rgb p) { return !(p == kOutline); });
+    if (b.empty() || b.width() > 101 || b.height() > 101) return std::nullopt;
+    return std::make_pair((b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2);
+  }
+
+  smoke::XSession x;
+  std::filesystem::path workDir;
+  Window window = 0;
+};
+
+TEST_F(SmokeTest, StartsShowsItsWindowAndEndsWhenTheWindowIsClosed) {
+  start();
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(x.programRunning());
+  x.closeWindow(window);
+  int status = 0;
+  ASSERT_TRUE(x.waitForExit(10s, &status)) << "the program did not end when its window was closed";
+}
+
+TEST_F(SmokeTest, ClickToBeginDrawsASymmetricShapeAndTheButtonANewOne) {
+  for (int k = 2; k <= 7; ++k) writeSolidBmp(workDir / ("example" + std::to_string(k) + ".bmp"), 200, 200, kIntroMarker);
+  start();
+  const WindowGeometry g = x.geometry(window);
+
+  // The intro shows an example file at the top-left of the client area.
+  std::optional<std::pair<int, int>> origin;
+  for (int tries = 0; tries < 50 && !origin; ++tries) {
+    std::this_thread::sleep_for(100ms);
+    const Screen s = x.screenshot();
+    Box b = boundingBox(s, g.x, g.y, g.x + g.width - 1, g.y + g.height - 1,
+                        [](Rgb p) { return p == kIntroMarker; });
+    if (!b.empty() && b.width() == 200) origin = std::make_pair(b.minX, b.minY);
+  }
+  ASSERT_TRUE(origin) << "the intro picture never showed";
+
+  // "Click to begin" lies at (8, 16, 81, 33) in the client area.
+  x.click(origin->first + 48, origin->second + 32);
+  std::optional<int> top;
+  std::optional<std::pair<int, int>> centre;
+  Screen first;
+  for (int tries = 0; tries < 50 && !centre; ++tries) {
+    std::this_thread::sleep_for(100ms);
+    first = x.screenshot();
+    top = clientTop(first);
+    if (top) centre = shapeCentre(first, *top);
+  }
+  ASSERT_TRUE(top) << "the parameter panel did not appear";
+  ASSERT_TRUE(centre) << "no shape in the centre of the window";
+  EXPECT_EQ(centre->first, g.x + 296) << "the shape is not centred across the client area";
+  const int clientH = g.y + g.height - *top;
+  EXPECT_EQ(centre->second, *top + clientH / 2) << "the shape is not centred down the client area";
+  EXPECT_TRUE(eightFoldSymmetric(first, centre->first, centre->second));
+
+  // "Create random shape" takes the place of "Click to begin".
+  const auto before = block(first, centre->first, centre->second);
+  bool changed = false;
+  for (int attempt = 0; attempt < 3 && !changed; ++attempt) {
+    x.click(g.x + 48, *top + 32);
+    for (int tries = 0; tries < 30 && !changed; ++tries) {
+      std::this_thread::sleep_for(100ms);
+      const Screen s = x.screenshot();
+      auto c = shapeCentre(s, *top);
+      if (c && block(s, c->first, c->second) != before) {
+        changed = true;
+        EXPECT_EQ(*c, *centre);
+        EXPECT_TRUE(eightFoldSymmetric(s, c->first, c->second));
+      }
+    }
+  }
+  EXPECT_TRUE(changed) << "the button did not draw a different shape";
+  x.closeWindow(window);
+  EXPECT_TRUE(x.waitForExit(10s));
+}
+
+
+TEST_F(SmokeTest, ScreenSaverModeDriftsTheShapeBoxAndRegularModePaintsItBack) {
+  for (int k = 2; k <= 7; ++k) writeSolidBmp(workDir / ("example" + std::to_string(k) + ".bmp"), 200, 200, kIntroMarker);
+  start();
+  const WindowGeometry g = x.geometry(window);
+  std::optional<std::pair<int, int>> origin;
+  for (int tries = 0; tries < 50 && !origin; ++tries) {
+    std::this_thread::sleep_for(100ms);
+    const Screen s = x.screenshot();
+    Box b = boundingBox(s, g.x, g.y, g.x + g.width - 1, g.y + g.height - 1,
+                        [](Rgb p) { return p == kIntroMarker; });
+    if (!b.empty() && b.width() == 200) origin = std::make_pair(b.minX, b.minY);
+  }
+  ASSERT_TRUE(origin) << "the intro picture never showed";
+  x.click(origin->first + 48, origin->second + 32);
+  std::optional<int> top;
+  for (int tries = 0; tries < 50 && !top; ++tries) {
+    std::this_thread::sleep_for(100ms);
+    top = clientTop(x.screenshot());
+  }
+  ASSERT_TRUE(top) << "the parameter panel did not appear";
+  const int clientH = g.y + g.height - *top;
+
+  // One second between shapes: the seconds box lies at (144, 480, 25, 19).
+  x.click(g.x + 156, *top + 489);
+  x.key("ctrl+a");
+  x.key("1");
+  std::this_thread::sleep_for(200ms);
+
+  // "Options" is the first menu on the menu bar; "Screen-Saver mode" its second item.
+  x.click(g.x + 25, (g.y + *top) / 2);
+  std::this_thread::sleep_for(300ms);
+  x.key("Down");
+  x.key("Down");
+  x.key("Return");
+  std::this_thread::sleep_for(500ms);
+
+  // A black window with one drifting box that holds a symmetric shape.
+  auto findShape = [&](const Screen& s) -> std::optional<std::pair<int, int>> {
+    Box b = boundingBox(s, g.x, *top, g.x + 591, *top + clientH - 1, coloured);
+    if (b.empty() || b.width() > 100 || b.height() > 100) return std::nullopt;
+    return std::make_pair((b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2);
+  };
+  std::optional<std::pair<int, int>> firstPos;
+  std::vector<Rgb> firstBlock;
+  for (int tries = 0; tries < 20 && !firstPos; ++tries) {
+    const Screen s = x.screenshot();
+    auto c = findShape(s);
+    if (c && c->first - 49 >= g.x && c->second - 49 >= *top && eightFoldSymmetric(s, c->first, c->second)) {
+      firstPos = c;
+      firstBlock = block(s, c->first, c->second);
+    } else {
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+  ASSERT_TRUE(firstPos) << "no symmetric shape box on a black window in Screen-Saver mode";
+
+  bool moved = false, replaced = false;
+  for (int tries = 0; tries < 40 && !(moved && replaced); ++tries) {
+    std::this_thread::sleep_for(100ms);
+    const Screen s = x.screenshot();
+    auto c = findShape(s);
+    if (!c) continue;
+    if (*c != *firstPos) moved = true;
+    if (c->first - 49 >= g.x && c->second - 49 >= *top && c->first + 49 < g.x + 592 &&
+        eightFoldSymmetric(s, c->first, c->second) && block(s, c->first, c->second) != firstBlock)
+      replaced = true;
+  }
+  EXPECT_TRUE(moved) << "the shape box did not move";
+  EXPECT_TRUE(replaced) << "no new shape came within four seconds";
+
+  // "Regular mode" is the first item: the last shape is painted back in the
+  // centre, one pixel up and left of where it was drawn.
+  x.click(g.x + 25, (g.y + *top) / 2);
+  std::this_thread::sleep_for(300ms);
+  x.key("Down");
+  x.key("Return");
+  bool paintedBack = false;
+  for (int tries = 0; tries < 30 && !paintedBack; ++tries) {
+    std::this_thread::sleep_for(100ms);
+    const Screen s = x.screenshot();
+    const int cx = g.x + 296 - 1, cy = *top + clientH / 2 - 1;
+    Box b = boundingBox(s, cx - 60, cy - 60, cx + 60, cy + 60, coloured);
+    if (!b.empty() && (b.minX + b.maxX) / 2 == cx && (b.minY + b.maxY) / 2 == cy &&
+        eightFoldSymmetric(s, cx, cy))
+      paintedBack = true;
+  }
+  EXPECT_TRUE(paintedBack) << "the last shape was not painted back in the centre";
+  x.closeWindow(window);
+  EXPECT_TRUE(x.waitForExit(10s));
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// A private X server (Xvfb) and the real program started on it, for the
+// smoke tests: find the program's top-level window, look at the screen,
+// click with the real pointer, close the window as its close box does.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace smoke {
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+// A screenshot of the whole screen.
+struct Screen {
+  int width = 0, height = 0;
+  std::vector<Rgb> pixels;
+  Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+struct WindowGeometry {
+  int x = 0, y = 0, width = 0, height = 0;  // in root coordinates
+};
+
+class XSession {
+ public:
+  XSession();  // starts Xvfb on a free display
+  ~XSession();  // ends the program (if still running) and the server
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  bool ok() const { return display_ != nullptr; }
+  const std::string& displayName() const { return displayName_; }
+
+  // Starts the program in the given working directory.
+  void startProgram(const std::string& binary, const std::string& workDir);
+  // Waits until a mapped top-level window has this caption; 0 on time-out.
+  Window waitForWindow(const std::string& caption, std::chrono::milliseconds timeout);
+  WindowGeometry geometry(Window w);
+  Screen screenshot();
+  // Real pointer click (through xdotool) at root coordinates.
+  void click(int x, int y);
+  // Real key press (through xdotool), e.g. "Down", "Return".
+  void key(const std::string& keysym);
+  // Sends WM_DELETE_WINDOW, as the window manager does for the close box.
+  void closeWindow(Window w);
+  // Waits for the program to end; true when it has.
+  bool waitForExit(std::chrono::milliseconds timeout, int* status = nullptr);
+  bool programRunning();
+
+ private:
+  Window findWindow(Window root, const std::string& caption);
+  void runXdotool(const std::vector<std::string>& args);
+
+  pid_t server_ = -1;
+  pid_t program_ = -1;
+  std::string displayName_;
+  Display* display_ = nullptr;
+};
+
+}  // namespace smoke

@@ -1,0 +1,166 @@
+// What the tests of start-up, drift, shape requests, display modes and the
+// notice screen share: a random source that plays back scripted numbers, an
+// observer that records which variant every finished shape was, a working
+// directory holding example files, and a fixture that brings the window
+// through the real start-up to the running state.
+#pragma once
+
+#include <QColor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "generator_observer.h"
+#include "random_source.h"
+#include "window_fixture.h"
+
+namespace velmora::testing {
+
+// Plays back the scripted numbers in order; once they are used up it goes on
+// with a fixed pseudo-random sequence, so a shape can be drawn after them.
+class ScriptedRandom final : public RandomSource {
+ public:
+  void script(std::initializer_list<float> values) { queue_.insert(queue_.end(), values); }
+  std::size_t pending() const { return queue_.size(); }
+  float next() override {
+    if (!queue_.empty()) {
+      const float value = queue_.front();
+      queue_.pop_front();
+      return value;
+    }
+    return fallback_.next();
+  }
+
+ private:
+  std::deque<float> queue_;      // scripted numbers still to come
+  ClockRandom fallback_{12345};  // the numbers after the script
+};
+
+// Which variant each finished shape was, in the order the shapes finished.
+// Only the pattern part runs the corner fix. Shapes may nest, so the shapes
+// under way are kept on a stack.
+class ShapeRecorder final : public GeneratorObserver {
+ public:
+  enum Kind { Single, Pattern };
+
+  void phaseBegins(GeneratorPhase phase) override {
+    if (phase == GeneratorPhase::ParameterIntake) underWay_.push_back(Single);
+    if (phase == GeneratorPhase::CornerFix && !underWay_.empty()) underWay_.back() = Pattern;
+  }
+  void attemptBegins() override {}
+  void shapeEnds() override {
+    if (underWay_.empty()) return;
+    finished.push_back(underWay_.back());
+    underWay_.pop_back();
+  }
+
+  std::vector<Kind> finished;  // one entry per finished shape
+
+ private:
+  std::vector<Kind> underWay_;  // shapes started and not yet finished
+};
+
+// A fresh temporary working directory for the length of a test; the old one
+// comes back afterwards.
+class WorkingDirectory {
+ public:
+  WorkingDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+  ~WorkingDirectory() { QDir::setCurrent(previous_); }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+  // A valid BMP of one colour.
+  void writeSolid(const QString& name, ColourValue colour, int width = 40, int height = 30) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(redOf(colour), greenOf(colour), blueOf(colour)));
+    image.save(dir_.filePath(name), "BMP");
+  }
+  // A BMP cut off in the middle of its pixel data.
+  void writeTruncated(const QString& name, ColourValue colour) {
+    writeSolid(name, colour);
+    QFile file(dir_.filePath(name));
+    file.resize(file.size() / 2);
+  }
+  // A file that is no picture at all.
+  void writeText(const QString& name) {
+    QFile file(dir_.filePath(name));
+    if (file.open(QIODevice::WriteOnly)) file.write("this is not a picture\n");
+  }
+
+ private:
+  QString previous_;   // the working directory before the test
+  QTemporaryDir dir_;  // removed with everything in it at the end
+};
+
+// The colour of the file "example<k>.bmp" in the tests' example directories.
+constexpr ColourValue exampleColour(int k) { return rgb(20 * k, 200 - 10 * k, 7 * k + 3); }
+
+class HandlersFixture : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    window->setRandomSource(&random);
+    window->shapeGenerator().setObserver(&shapes);
+  }
+
+  void TearDown() override {
+    if (window) window->shapeGenerator().setObserver(nullptr);
+    WindowFixture::TearDown();
+  }
+
+  // The real start-up up to the drift loop: the intro, a real click on
+  // "Click to begin", then the preparation and the first shape.
+  void startRunning() {
+    window->startupBeforeIntro();
+    QTest::mouseClick(window->Command3, Qt::LeftButton);
+    ASSERT_TRUE(window->introWaitTurn());
+    window->startupAfterIntro();
+  }
+
+  // Runs action from the event processing of the next shape the generator
+  // makes: the size box is set to a text that the generator rewrites, and
+  // its first rewrite posts the action, which the generator's own event
+  // processing then delivers.
+  void duringNextShape(std::function<void()> action) {
+    window->Text2->setValue("99");
+    auto posted = std::make_shared<bool>(false);
+    window->Text2->setChangeHandler([this, posted, action] {
+      if (*posted) return;
+      *posted = true;
+      QTimer::singleShot(0, window.get(), action);
+    });
+  }
+
+  // Pumps events until done() holds or the time is up; true if it held.
+  static bool pumpUntil(const std::function<bool()>& done, int milliseconds = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+      if (clock.elapsed() > milliseconds) return false;
+      processEvents();
+    }
+    return true;
+  }
+
+  // The number of set example flags, indices 1 to 7.
+  int flagsSet() const {
+    int n = 0;
+    for (int k = 1; k <= 7; ++k) n += window->exampleShown[k];
+    return n;
+  }
+
+  ScriptedRandom random;  // the window's random source
+  ShapeRecorder shapes;   // every shape the window's generator finished
+};
+
+}  // namespace velmora::testing

@@ -1,0 +1,403 @@
+// Toolkit services: timers, the event pump, pictures from BMP files, menu
+// items and the end of the program.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "toolkit.h"
+
+namespace velmora {
+namespace {
+
+// ------------------------------------------------------------------- timers
+
+TEST(TimerPeriod, WholeSixtyFourthsOfASecondRoundedToMilliseconds) {
+  const std::pair<int, int> cases[] = {
+      {0, 0},       {-5, 0},      {1, 16},      {15, 16},     {16, 31},
+      {20, 31},     {50, 63},     {62, 63},     {63, 78},     {1000, 1000}, {3000, 3000},
+      {5000, 5000}, {9000, 9000}, {50000, 50000}, {INT_MAX, INT_MAX}};
+  for (auto [interval, period] : cases)
+    EXPECT_EQ(Timer::effectivePeriodMs(interval), period) << "interval " << interval;
+}
+
+TEST(TimerTicks, IntervalZeroOrDisabledNeverTicks) {
+  int zeroTicks = 0, disabledTicks = 0;
+  Timer zero;
+  zero.setTickHandler([&] { ++zeroTicks; });
+  zero.setEnabled(true);  // interval 0
+  Timer disabled;
+  disabled.setTickHandler([&] { ++disabledTicks; });
+  disabled.setInterval(1);  // never enabled
+  QTest::qWait(150);
+  EXPECT_EQ(zeroTicks, 0);
+  EXPECT_EQ(disabledTicks, 0);
+  EXPECT_FALSE(zero.running());
+  EXPECT_FALSE(disabled.running());
+}
+
+TEST(TimerTicks, FiftyMillisecondsTicksOncePerPeriodAndNeverEarly) {
+  const int period = Timer::effectivePeriodMs(50);
+  std::vector<qint64> at;
+  QElapsedTimer clock;
+  Timer timer;
+  timer.setTickHandler([&] { at.push_back(clock.elapsed()); });
+  timer.setInterval(50);
+  clock.start();
+  timer.setEnabled(true);
+  QTest::qWait(10 * period + period / 2);
+  timer.setEnabled(false);
+  const qint64 elapsed = clock.elapsed();
+  // Tick k comes no earlier than k whole periods after the start.
+  ASSERT_GE(at.size(), 3u);
+  EXPECT_LE(static_cast<qint64>(at.size()), (elapsed + 1) / period);
+  for (std::size_t k = 0; k < at.size(); ++k)
+    EXPECT_GE(at[k], static_cast<qint64>(k + 1) * period - 1) << "tick " << k;
+}
+
+TEST(TimerTicks, TicksOnlyWhileEventsAreProcessedAndNeverPileUp) {
+  int ticks = 0;
+  Timer timer;
+  timer.setTickHandler([&] { ++ticks; });
+  timer.setInterval(1);
+  timer.setEnabled(true);
+  QThread::msleep(100);  // six periods pass without event processing
+  EXPECT_EQ(ticks, 0);
+  processEvents();
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST(TimerTicks, SettingTheIntervalOrEnablingStartsTheCountAfresh) {
+  int ticks = 0;
+  Timer timer;
+  timer.setTickHandler([&] { ++ticks; });
+  timer.setInterval(1000);
+  timer.setEnabled(true);
+  QTest::qWait(600);
+  timer.setInterval(1000);  // the same value: the count restarts all the same
+  QTest::qWait(600);        // 1200 ms after the first start, 600 after the second
+  EXPECT_EQ(ticks, 0);
+
+  timer.setEnabled(false);
+  timer.setEnabled(true);
+  QTest::qWait(600);  // 1200 ms since the interval was set, 600 since enabling
+  EXPECT_EQ(ticks, 0);
+  QTest::qWait(600);
+  EXPECT_GE(ticks, 1);
+}
+
+TEST(TimerTicks, ATickHandlerMayDisableItsOwnTimer) {
+  int ticks = 0;
+  Timer timer;
+  timer.setTickHandler([&] {
+    ++ticks;
+    timer.setEnabled(false);
+  });
+  timer.setInterval(1);
+  timer.setEnabled(true);
+  QTest::qWait(100);
+  EXPECT_EQ(ticks, 1);
+}
+
+// ---------------------------------------------------------------- event pump
+
+TEST(ProcessEvents, DispatchesWhatIsPendingAndReturnsWithoutWaiting) {
+  bool posted = false;
+  QMetaObject::invokeMethod(qApp, [&] { posted = true; }, Qt::QueuedConnection);
+  int ticks = 0;
+  Timer slow;
+  slow.setTickHandler([&] { ++ticks; });
+  slow.setInterval(1000);
+  slow.setEnabled(true);
+
+  QElapsedTimer clock;
+  clock.start();
+  processEvents();
+  EXPECT_TRUE(posted);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_LT(clock.elapsed(), 500);  // far below the pending timer's second
+}
+
+TEST(ProcessEvents, RunsNestedInsideAHandler) {
+  int inner = 0;
+  bool outerDone = false;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        QMetaObject::invokeMethod(qApp, [&] { ++inner; }, Qt::QueuedConnection);
+        processEvents();  // the inner event runs here, before the outer one ends
+        outerDone = inner == 1;
+      },
+      Qt::QueuedConnection);
+  processEvents();
+  EXPECT_TRUE(outerDone);
+}
+
+// ------------------------------------------------------------------ pictures
+
+// A 24-bit BMP, bottom-up unless topDown, rows padded to four bytes.
+QByteArray bmp24(int width, int height, const std::function<ColourValue(int, int)>& pixel,
+                 bool topDown = false) {
+  const int rowBytes = (width * 3 + 3) / 4 * 4;
+  QByteArray data(54 + rowBytes * height, '\0');
+  auto put32 = [&](int at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) data[at + i] = static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  auto put16 = [&](int at, std::uint16_t v) {
+    data[at] = static_cast<char>(v & 0xff);
+    data[at + 1] = static_cast<char>(v >> 8);
+  };
+  data[0] = 'B';
+  data[1] = 'M';
+  put32(2, static_cast<std::uint32_t>(data.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<std::uint32_t>(width));
+  put32(22, static_cast<std::uint32_t>(topDown ? -height : height));
+  put16(26, 1);
+  put16(28, 24);
+  put32(34, static_cast<std::uint32_t>(rowBytes * height));
+  for (int y = 0; y < height; ++y) {
+    const int row = topDown ? y : height - 1 - y;
+    for (int x = 0; x < width; ++x) {
+      const ColourValue c = pixel(x, y);
+      const int at = 54 + row * rowBytes + x * 3;
+      data[at] = static_cast<char>(blueOf(c));
+      data[at + 1] = static_cast<char>(greenOf(c));
+      data[at + 2] = static_cast<char>(redOf(c));
+    }
+  }
+  return data;
+}
+
+ColourValue testPixel(int x, int y) { return rgb(10 + 40 * x, 200 - 60 * y, (x * 7 + y * 13) & 0xff); }
+
+// Runs each test in a fresh working directory, as the program reads bare
+// names from its working directory.
+class LoadPicture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    previous_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+  }
+  void TearDown() override { QDir::setCurrent(previous_); }
+  static void write(const char* name, const QByteArray& bytes) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  // A valid header whose fields at the given offsets are replaced.
+  static QByteArray patched(QByteArray bytes, std::initializer_list<std::pair<int, std::int32_t>> fields) {
+    for (auto [at, value] : fields)
+      for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+    return bytes;
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+TEST_F(LoadPicture, ValidFilesGiveExactPixels) {
+  for (bool topDown : {false, true}) {
+    SCOPED_TRACE(topDown ? "top-down" : "bottom-up");
+    write("example3.bmp", bmp24(3, 2, testPixel, topDown));  // 9-byte rows, padded to 12
+    const auto picture = loadPicture("example3.bmp");
+    ASSERT_TRUE(picture.has_value());
+    ASSERT_EQ(picture->width, 3);
+    ASSERT_EQ(picture->height, 2);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 3; ++x) EXPECT_EQ(picture->at(x, y), testPixel(x, y)) << x << "," << y;
+  }
+}
+
+TEST_F(LoadPicture, BuiltInPictureLoadsFromAFileToo) {
+  const auto builtIn = loadResourcePicture(":/pictures/example7.bmp");
+  ASSERT_TRUE(builtIn.has_value());
+  QFile::copy(":/pictures/example7.bmp", "example7.bmp");
+  const auto fromFile = loadPicture("example7.bmp");
+  ASSERT_TRUE(fromFile.has_value());
+  EXPECT_EQ(fromFile->width, 203);
+  EXPECT_EQ(fromFile->height, 201);
+  EXPECT_EQ(fromFile->pixels, builtIn->pixels);
+}
+
+TEST_F(LoadPicture, UnsoundFilesFail) {
+  const QByteArray good = bmp24(5, 4, testPixel);
+  QByteArray wideWithData = bmp24(20000, 1, [](int, int) { return kWhite; });
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"empty file", QByteArray()},
+      {"not a picture", QByteArray("just some text, not a picture at all, long enough to read")},
+      {"wrong magic", patched(good, {}).replace(0, 2, "BN")},
+      {"headers only", good.left(54)},
+      {"pixel data cut short", good.left(good.size() - 1)},
+      {"file header cut short", good.left(10)},
+      {"zero width", patched(good, {{18, 0}})},
+      {"zero height", patched(good, {{22, 0}})},
+      {"height INT_MIN", patched(good, {{22, INT_MIN}})},
+      {"absurd width, no data", patched(good, {{18, 1000000000}})},
+      {"absurd height, no data", patched(good, {{22, 2000000000}})},
+      {"too many pixels, no data", patched(good, {{18, 16384}, {22, 16384}})},
+      {"wider than the limit, with all its data", wideWithData},
+      {"unknown info header size", patched(good, {{14, 41}})},
+      {"odd bit depth", patched(good, {{28, 7}})},
+      {"embedded JPEG", patched(good, {{30, 4}})},
+      {"pixel data beyond the end", patched(good, {{10, 5000}})},
+      {"pixel data inside the headers", patched(good, {{10, 20}})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("example5.bmp", c.bytes);
+    EXPECT_FALSE(loadPicture("example5.bmp").has_value());
+    EXPECT_FALSE(pictureFromBmpBytes(c.bytes).has_value());
+  }
+  EXPECT_TRUE(pictureFromBmpBytes(good).has_value());  // the base of the cases is sound
+}
+
+TEST_F(LoadPicture, MissingFileOrDirectoryFails) {
+  EXPECT_FALSE(loadPicture("example2.bmp").has_value());
+  EXPECT_FALSE(loadPicture("").has_value());
+  QDir().mkdir("example6.bmp");
+  EXPECT_FALSE(loadPicture("example6.bmp").has_value());
+}
+
+// ---------------------------------------------------------------- menu items
+
+class MenuItems : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_.menuBar()->setNativeMenuBar(false);
+    top_ = MenuItem::addToMenuBar(window_.menuBar(), "Options", true, &window_);
+    plain_ = MenuItem::addToMenuBar(window_.menuBar(), "Ordering information", false, &window_);
+    sub_ = top_->addItem("Speed", true);
+    first_ = sub_->addItem("Slow");
+    second_ = sub_->addItem("Fast");
+    for (MenuItem* item : {first_, second_, plain_})
+      item->setClickHandler([this, item] { clicked_.push_back(item); });
+    window_.resize(400, 300);
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  }
+
+  QMainWindow window_;
+  MenuItem* top_ = nullptr;
+  MenuItem* plain_ = nullptr;
+  MenuItem* sub_ = nullptr;
+  MenuItem* first_ = nullptr;
+  MenuItem* second_ = nullptr;
+  std::vector<MenuItem*> clicked_;
+};
+
+TEST_F(MenuItems, ChoosingAnItemNeverChangesAnyMarkByItself) {
+  second_->setChecked(true);
+  first_->action()->trigger();   // unchecked item chosen
+  second_->action()->trigger();  // checked item chosen
+  EXPECT_FALSE(first_->checked());
+  EXPECT_FALSE(first_->action()->isChecked());
+  EXPECT_TRUE(second_->checked());
+  EXPECT_TRUE(second_->action()->isChecked());
+  EXPECT_EQ(clicked_, (std::vector<MenuItem*>{first_, second_}));
+}
+
+TEST_F(MenuItems, MarksAreNotGrouped) {
+  first_->setChecked(true);
+  second_->setChecked(true);
+  EXPECT_TRUE(first_->checked());
+  EXPECT_TRUE(second_->checked());
+  first_->setChecked(false);
+  EXPECT_FALSE(first_->checked());
+  EXPECT_FALSE(first_->action()->isChecked());
+  EXPECT_TRUE(second_->action()->isChecked());
+}
+
+TEST_F(MenuItems, DisabledItemDoesNothing) {
+  first_->setChecked(true);
+  first_->setEnabled(false);
+  first_->action()->trigger();
+  EXPECT_TRUE(clicked_.empty());
+  EXPECT_TRUE(first_->checked());
+  EXPECT_FALSE(first_->enabled());
+}
+
+TEST_F(MenuItems, HiddenSubmenuItemHidesItsSubmenu) {
+  sub_->setVisible(false);
+  EXPECT_FALSE(sub_->visible());
+  EXPECT_FALSE(sub_->menu()->menuAction()->isVisible());
+  EXPECT_TRUE(first_->visible());  // the children keep their own flags
+  sub_->setVisible(true);
+  EXPECT_TRUE(sub_->visible());
+}
+
+TEST_F(MenuItems, PlainItemOnTheBarIsClickedWithTheMouseAndCanBeHidden) {
+  QMenuBar* bar = window_.menuBar();
+  const QRect place = bar->actionGeometry(plain_->action());
+  ASSERT_FALSE(place.isEmpty());
+  QTest::mouseClick(bar, Qt::LeftButton, {}, place.center());
+  EXPECT_EQ(clicked_, std::vector<MenuItem*>{plain_});
+
+  plain_->setVisible(false);
+  top_->setVisible(false);
+  EXPECT_FALSE(plain_->visible());
+  EXPECT_FALSE(top_->visible());
+  EXPECT_TRUE(bar->actionGeometry(plain_->action()).isEmpty());
+  plain_->setVisible(true);
+  EXPECT_TRUE(plain_->visible());
+}
+
+TEST_F(MenuItems, CaptionIsReadAndSet) {
+  EXPECT_EQ(first_->caption(), QString("Slow"));
+  first_->setCaption("Print pattern (press \"P\")");
+  EXPECT_EQ(first_->caption(), QString("Print pattern (press \"P\")"));
+}
+
+// --------------------------------------------------------------- end program
+
+TEST(EndProgram, HookIsCalledInsteadOfEndingAndReturns) {
+  int calls = 0;
+  setEndProgramHookForTesting([&] { ++calls; });
+  endProgram();
+  endProgram();
+  setEndProgramHookForTesting(nullptr);
+  EXPECT_EQ(calls, 2);
+}
+
+void reportExitHandler() { std::fputs("exit handler ran\n", stderr); }
+
+TEST(EndProgramDeathTest, EndsTheProcessAtOnceWithoutExitHandlers) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::atexit(reportExitHandler);
+        endProgram();
+        std::fputs("returned from endProgram\n", stderr);
+      },
+      ::testing::ExitedWithCode(0), ::testing::Not(::testing::HasSubstr("ran")));
+  EXPECT_EXIT(
+      {
+        endProgram();
+        std::fputs("returned from endProgram\n", stderr);
+        std::_Exit(3);
+      },
+      ::testing::ExitedWithCode(0), ::testing::Not(::testing::HasSubstr("returned")));
+}
+
+}  // namespace
+}  // namespace velmora
