@@ -89,7 +89,9 @@ Canvas::Canvas(int width, int height, ColourValue background)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, stored(background)),
-      background_(static_cast<ColourValue>(stored(background))) {
+      background_(static_cast<ColourValue>(stored(background))),
+      uniform_(true),
+      uniformValue_(stored(background)) {
   dc_ = gdi_detail::registerCanvas(this);
 }
 
@@ -110,6 +112,7 @@ void Canvas::resize(int width, int height) {
   pixels_ = std::move(next);
   width_ = width;
   height_ = height;
+  uniform_ = false;
   // The kept part did not change: the dirty rectangle is clipped to the new
   // size and grows by the new strips on the right and at the bottom only.
   const PixelRect before = dirty_;
@@ -206,6 +209,16 @@ void Canvas::fillRect(std::int64_t left, std::int64_t top, std::int64_t right, s
   right = std::min<std::int64_t>(right, width_ - 1);
   bottom = std::min<std::int64_t>(bottom, height_ - 1);
   if (left > right || top > bottom) return;
+  const bool wholeImage = left == 0 && top == 0 && right == width_ - 1 && bottom == height_ - 1;
+  if (wholeImage && uniform_ && value == uniformValue_) {
+    // Only what was drawn since the image was last all this colour changes.
+    const PixelRect d = drawn_;
+    uniform_ = false;  // the fill of the drawn part must not come this way again
+    if (!d.empty()) fillRect(d.x, d.y, std::int64_t{d.x} + d.width - 1, std::int64_t{d.y} + d.height - 1, value);
+    uniform_ = true;
+    drawn_ = PixelRect{};
+    return;
+  }
   const std::size_t runLength = static_cast<std::size_t>(right - left + 1);
   if (runLength == static_cast<std::size_t>(width_)) {
     // Whole rows: one run.
@@ -219,6 +232,11 @@ void Canvas::fillRect(std::int64_t left, std::int64_t top, std::int64_t right, s
   }
   markDirty(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
             static_cast<int>(bottom - top + 1));
+  if (wholeImage) {
+    uniform_ = true;
+    uniformValue_ = value;
+    drawn_ = PixelRect{};
+  }
 }
 
 ColourValue Canvas::readPixel(double x, double y) const {
@@ -235,16 +253,19 @@ void Canvas::clearCanvas(ColourValue background) {
 }
 
 void Canvas::clearCanvas() {
-  fillPixels(pixels_.data(), pixels_.size(), stored(background_));
+  if (picture_.empty()) {
+    fillRect(0, 0, std::int64_t{width_} - 1, std::int64_t{height_} - 1, stored(background_));
+    return;
+  }
   // The picture is part of the image: it comes back after every clear.
-  if (!picture_.empty()) {
-    const int w = std::min(width_, picture_.width);
-    const int h = std::min(height_, picture_.height);
-    for (int y = 0; y < h; ++y) {
-      const std::uint32_t* from = picture_.pixels.data() + static_cast<std::size_t>(y) * picture_.width;
-      std::uint32_t* to = pixels_.data() + static_cast<std::size_t>(y) * width_;
-      std::transform(from, from + w, to, [](std::uint32_t v) { return v & kColourMask; });
-    }
+  fillPixels(pixels_.data(), pixels_.size(), stored(background_));
+  uniform_ = false;
+  const int w = std::min(width_, picture_.width);
+  const int h = std::min(height_, picture_.height);
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* from = picture_.pixels.data() + static_cast<std::size_t>(y) * picture_.width;
+    std::uint32_t* to = pixels_.data() + static_cast<std::size_t>(y) * width_;
+    std::transform(from, from + w, to, [](std::uint32_t v) { return v & kColourMask; });
   }
   markDirty(0, 0, width_, height_);
 }
@@ -269,18 +290,28 @@ Picture Canvas::snapshotImage() const {
 bool Canvas::copyRect(const Picture& source, int dx, int dy, int w, int h, int sx, int sy) {
   if (w < 0 || h < 0 || source.empty()) return false;
   if (source.pixels.size() < static_cast<std::size_t>(source.width) * source.height) return false;
+  return copyPixels(source.pixels.data(), source.width, source.height, dx, dy, w, h, sx, sy);
+}
+
+bool Canvas::copyRect(const Canvas& source, int dx, int dy, int w, int h, int sx, int sy) {
+  if (&source == this) return copyRect(snapshotImage(), dx, dy, w, h, sx, sy);  // may overlap
+  if (w < 0 || h < 0 || source.width_ <= 0 || source.height_ <= 0) return false;
+  return copyPixels(source.pixels_.data(), source.width_, source.height_, dx, dy, w, h, sx, sy);
+}
+
+bool Canvas::copyPixels(const std::uint32_t* sourcePixels, int sourceWidth, int sourceHeight, int dx, int dy,
+                        int w, int h, int sx, int sy) {
   // Clip the rectangle against the source and this image, in 64 bits so that
   // no sum of the int arguments can overflow.
   std::int64_t x0 = 0, y0 = 0, x1 = w, y1 = h;  // offsets within the rectangle
   x0 = std::max({x0, -std::int64_t{sx}, -std::int64_t{dx}});
   y0 = std::max({y0, -std::int64_t{sy}, -std::int64_t{dy}});
-  x1 = std::min({x1, std::int64_t{source.width} - sx, std::int64_t{width_} - dx});
-  y1 = std::min({y1, std::int64_t{source.height} - sy, std::int64_t{height_} - dy});
+  x1 = std::min({x1, std::int64_t{sourceWidth} - sx, std::int64_t{width_} - dx});
+  y1 = std::min({y1, std::int64_t{sourceHeight} - sy, std::int64_t{height_} - dy});
   if (x0 >= x1 || y0 >= y1) return true;  // nothing overlaps; not a failure
   const std::size_t run = static_cast<std::size_t>(x1 - x0);
   for (std::int64_t row = y0; row < y1; ++row) {
-    const std::uint32_t* from = source.pixels.data() +
-                                static_cast<std::size_t>(sy + row) * source.width +
+    const std::uint32_t* from = sourcePixels + static_cast<std::size_t>(sy + row) * sourceWidth +
                                 static_cast<std::size_t>(sx + x0);
     std::uint32_t* to = pixels_.data() + static_cast<std::size_t>(dy + row) * width_ +
                         static_cast<std::size_t>(dx + x0);
@@ -297,23 +328,33 @@ PixelRect Canvas::takeDirty() {
   return r;
 }
 
+namespace {
+
+// Grows the rectangle to take in left..right x top..bottom (ends exclusive).
+void growUnion(PixelRect& u, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+  if (u.empty()) {
+    u = PixelRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                  static_cast<int>(bottom - top)};
+    return;
+  }
+  const std::int64_t l = std::min<std::int64_t>(left, u.x);
+  const std::int64_t t = std::min<std::int64_t>(top, u.y);
+  const std::int64_t r = std::max<std::int64_t>(right, std::int64_t{u.x} + u.width);
+  const std::int64_t b = std::max<std::int64_t>(bottom, std::int64_t{u.y} + u.height);
+  u = PixelRect{static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l), static_cast<int>(b - t)};
+}
+
+}  // namespace
+
 void Canvas::markDirty(int x, int y, int w, int h) {
-  // Clip to the image in 64 bits, then grow the union.
+  // Clip to the image in 64 bits, then grow the unions.
   const std::int64_t left = std::max<std::int64_t>(x, 0);
   const std::int64_t top = std::max<std::int64_t>(y, 0);
   const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + w, width_);
   const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{y} + h, height_);
   if (left >= right || top >= bottom) return;
-  if (dirty_.empty()) {
-    dirty_ = PixelRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                       static_cast<int>(bottom - top)};
-    return;
-  }
-  const std::int64_t l = std::min<std::int64_t>(left, dirty_.x);
-  const std::int64_t t = std::min<std::int64_t>(top, dirty_.y);
-  const std::int64_t r = std::max<std::int64_t>(right, std::int64_t{dirty_.x} + dirty_.width);
-  const std::int64_t b = std::max<std::int64_t>(bottom, std::int64_t{dirty_.y} + dirty_.height);
-  dirty_ = PixelRect{static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l), static_cast<int>(b - t)};
+  growUnion(dirty_, left, top, right, bottom);
+  if (uniform_) growUnion(drawn_, left, top, right, bottom);
 }
 
 double wholeBoxRight(const Canvas& canvas) { return std::max(1000.0, static_cast<double>(canvas.width())); }

@@ -90,6 +90,9 @@ class Canvas {
   // The parts that fall outside the source or this image are skipped.
   // Returns false (copying nothing) for a negative size or an empty source.
   bool copyRect(const Picture& source, int dx, int dy, int w, int h, int sx, int sy);
+  // The same, straight from another canvas's image (as from its snapshot,
+  // without copying the whole image first).
+  bool copyRect(const Canvas& source, int dx, int dy, int w, int h, int sx, int sy);
 
   // Raw access, row by row, stride width().
   std::uint32_t* pixels() { return pixels_.data(); }
@@ -97,6 +100,8 @@ class Canvas {
 
   // The union of everything changed since the last call; empties it.
   PixelRect takeDirty();
+  // Every change to the pixels is reported here, also by code that writes
+  // through pixels() (the flood fill).
   void markDirty(int x, int y, int w, int h);
 
  private:
@@ -107,7 +112,15 @@ class Canvas {
   Picture picture_;
   HDC dc_ = 0;
   PixelRect dirty_;
+  // While uniform_ is set, every pixel outside drawn_ holds uniformValue_: a
+  // box over the whole image in that colour (a restart of the drawing, a
+  // clear) then repaints only drawn_ instead of the whole image.
+  bool uniform_ = false;
+  std::uint32_t uniformValue_ = 0;
+  PixelRect drawn_;
 
+  bool copyPixels(const std::uint32_t* sourcePixels, int sourceWidth, int sourceHeight, int dx, int dy, int w,
+                  int h, int sx, int sy);
   // Fills the pixel rectangle left..right x top..bottom (inclusive, in any
   // range) clipped to the image.
   void fillRect(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,

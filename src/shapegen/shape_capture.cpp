@@ -15,7 +15,8 @@ bool ShapeCapture(GeneratorContext& ctx) {
   Canvas& canvas = ctx.canvas();
   const SquareGeometry g = ctx.geometry();
   const int side = s.swidth;
-  if (!box.copyRect(canvas.snapshotImage(), 1, 1, side, side, toPixel(g.cx - g.r + 1), toPixel(g.cy - g.r + 1))) {
+  // Straight from the canvas's image: the same as from its snapshot.
+  if (!box.copyRect(canvas, 1, 1, side, side, toPixel(g.cx - g.r + 1), toPixel(g.cy - g.r + 1))) {
     host.endProgram();
     return false;
   }

@@ -302,9 +302,15 @@ TEST(CopyRect, CopiesOneToOneClippedToBothImages) {
       {0, 0, 4, 4, -2, -1}, {0, 0, 4, 4, 5, 3},   {1, 1, 100, 100, 2, 2}, {8, 0, 3, 3, 0, 0},
       {0, 0, 3, 3, 7, 0},   {2, 2, 0, 3, 0, 0},   {-2147483647, 0, 5, 5, 2147483647, 0},
   };
+  Canvas sourceCanvas(7, 5, kWhite);
+  sourceCanvas.setBackgroundPicture(source);
   for (const Case& k : cases) {
     Canvas c(8, 6, kWhite);
     ASSERT_TRUE(c.copyRect(source, k.dx, k.dy, k.w, k.h, k.sx, k.sy));
+    // Straight from a canvas holding the same image: the same result.
+    Canvas fromCanvas(8, 6, kWhite);
+    ASSERT_TRUE(fromCanvas.copyRect(sourceCanvas, k.dx, k.dy, k.w, k.h, k.sx, k.sy));
+    EXPECT_EQ(fromCanvas.snapshotImage().pixels, c.snapshotImage().pixels) << "case dx=" << k.dx << " dy=" << k.dy;
     for (int y = 0; y < 6; ++y)
       for (int x = 0; x < 8; ++x) {
         const long long ox = static_cast<long long>(x) - k.dx, oy = static_cast<long long>(y) - k.dy;
@@ -317,6 +323,15 @@ TEST(CopyRect, CopiesOneToOneClippedToBothImages) {
         EXPECT_EQ(c.readPixel(x, y), want) << "case dx=" << k.dx << " dy=" << k.dy << " at " << x << "," << y;
       }
   }
+}
+
+TEST(CopyRect, WithinOneCanvasCopiesFromTheImageAsItWasBefore) {
+  Canvas c(6, 1, kWhite);
+  for (int x = 0; x < 6; ++x) c.fillBox(x, 0, x, 0, rgb(x, 0, 0));
+  ASSERT_TRUE(c.copyRect(c, 1, 0, 5, 1, 0, 0));  // overlapping, shifted right
+  for (int x = 1; x < 6; ++x) EXPECT_EQ(c.readPixel(x, 0), rgb(x - 1, 0, 0));
+  Canvas empty(0, 0, kWhite);
+  EXPECT_FALSE(c.copyRect(empty, 0, 0, 1, 1, 0, 0));
 }
 
 TEST(CopyRect, NegativeSizeOrEmptySourceFailsAndCopiesNothing) {

@@ -54,6 +54,7 @@ class XSession {
   // Waits for the program to end; true when it has.
   bool waitForExit(std::chrono::milliseconds timeout, int* status = nullptr);
   bool programRunning();
+  pid_t programPid() const { return program_; }
 
  private:
   Window findWindow(Window root, const std::string& caption);
