@@ -126,6 +126,27 @@ class SmokeTest : public ::testing::Test {
     return std::make_pair((b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2);
   }
 
+  // Starts the program with example files of one colour in the working
+  // directory, finds the client area by the intro picture at its top-left,
+  // and presses "Click to begin" (client position 8, 16, 81, 33) with the
+  // pointer.
+  void startAndBegin() {
+    for (int k = 2; k <= 7; ++k)
+      writeSolidBmp(workDir / ("example" + std::to_string(k) + ".bmp"), 200, 200, kIntroMarker);
+    start();
+    const WindowGeometry g = x.geometry(window);
+    std::optional<std::pair<int, int>> origin;
+    for (int tries = 0; tries < 50 && !origin; ++tries) {
+      std::this_thread::sleep_for(100ms);
+      const Screen s = x.screenshot();
+      Box b = boundingBox(s, g.x, g.y, g.x + g.width - 1, g.y + g.height - 1,
+                          [](Rgb p) { return p == kIntroMarker; });
+      if (!b.empty() && b.width() == 200) origin = std::make_pair(b.minX, b.minY);
+    }
+    ASSERT_TRUE(origin) << "the intro picture never showed";
+    x.click(origin->first + 48, origin->second + 32);
+  }
+
   smoke::XSession x;
   std::filesystem::path workDir;
   Window window = 0;
@@ -141,23 +162,8 @@ TEST_F(SmokeTest, StartsShowsItsWindowAndEndsWhenTheWindowIsClosed) {
 }
 
 TEST_F(SmokeTest, ClickToBeginDrawsASymmetricShapeAndTheButtonANewOne) {
-  for (int k = 2; k <= 7; ++k) writeSolidBmp(workDir / ("example" + std::to_string(k) + ".bmp"), 200, 200, kIntroMarker);
-  start();
+  ASSERT_NO_FATAL_FAILURE(startAndBegin());
   const WindowGeometry g = x.geometry(window);
-
-  // The intro shows an example file at the top-left of the client area.
-  std::optional<std::pair<int, int>> origin;
-  for (int tries = 0; tries < 50 && !origin; ++tries) {
-    std::this_thread::sleep_for(100ms);
-    const Screen s = x.screenshot();
-    Box b = boundingBox(s, g.x, g.y, g.x + g.width - 1, g.y + g.height - 1,
-                        [](Rgb p) { return p == kIntroMarker; });
-    if (!b.empty() && b.width() == 200) origin = std::make_pair(b.minX, b.minY);
-  }
-  ASSERT_TRUE(origin) << "the intro picture never showed";
-
-  // "Click to begin" lies at (8, 16, 81, 33) in the client area.
-  x.click(origin->first + 48, origin->second + 32);
   std::optional<int> top;
   std::optional<std::pair<int, int>> centre;
   Screen first;
@@ -197,19 +203,8 @@ TEST_F(SmokeTest, ClickToBeginDrawsASymmetricShapeAndTheButtonANewOne) {
 
 
 TEST_F(SmokeTest, ScreenSaverModeDriftsTheShapeBoxAndRegularModePaintsItBack) {
-  for (int k = 2; k <= 7; ++k) writeSolidBmp(workDir / ("example" + std::to_string(k) + ".bmp"), 200, 200, kIntroMarker);
-  start();
+  ASSERT_NO_FATAL_FAILURE(startAndBegin());
   const WindowGeometry g = x.geometry(window);
-  std::optional<std::pair<int, int>> origin;
-  for (int tries = 0; tries < 50 && !origin; ++tries) {
-    std::this_thread::sleep_for(100ms);
-    const Screen s = x.screenshot();
-    Box b = boundingBox(s, g.x, g.y, g.x + g.width - 1, g.y + g.height - 1,
-                        [](Rgb p) { return p == kIntroMarker; });
-    if (!b.empty() && b.width() == 200) origin = std::make_pair(b.minX, b.minY);
-  }
-  ASSERT_TRUE(origin) << "the intro picture never showed";
-  x.click(origin->first + 48, origin->second + 32);
   std::optional<int> top;
   for (int tries = 0; tries < 50 && !top; ++tries) {
     std::this_thread::sleep_for(100ms);
