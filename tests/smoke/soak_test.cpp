@@ -92,8 +92,9 @@ TEST(SoakTest, ScreenSaverModeForMinutesNeitherCrashesNorGrows) {
     }
   }
   const long hwm = statusKb(pid, "VmHWM");
-  std::printf("soak: %d s, RSS after 1 min %ld kB, largest RSS later %ld kB, peak (VmHWM) %ld kB\n",
-              step * 5, baselineKb, peakKb, hwm);
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+  std::printf("soak: %lld s, RSS after 1 min %ld kB, largest RSS later %ld kB, peak (VmHWM) %ld kB\n",
+              static_cast<long long>(seconds.count()), baselineKb, peakKb, hwm);
   ASSERT_TRUE(x.programRunning());
   if (baselineKb > 0) {
     EXPECT_LT(peakKb - baselineKb, 8 * 1024) << "memory grew";
