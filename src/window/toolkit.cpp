@@ -48,6 +48,8 @@ std::uint16_t readU16(const char* p) {
 struct BmpLayout {
   int width = 0;
   int height = 0;             // rows, always positive (top-down files too)
+  qint64 pixelOffset = 0;     // where the pixel data starts in the file
+  int runLengthBits = 0;      // 8 or 4 for run-length pixel data, 0 otherwise
   qint64 bytesNeeded = 0;     // file bytes the decoder may read: headers, palette, pixel data
 };
 
@@ -57,7 +59,8 @@ struct BmpLayout {
 //  2. Width and height above 0 and within the limits, one plane, a known
 //     bit depth with a compression that suits it.
 //  3. The pixel data starts after the headers and, for uncompressed data,
-//     ends inside the file; run-length data must at least start inside it.
+//     ends inside the file; run-length data must at least start inside it
+//     (pictureFromBmpBytes then follows it to its end-of-picture mark).
 // Trap: every size product is taken in 64 bits, and the height of a
 // top-down file is negative (INT_MIN has no positive counterpart).
 std::optional<BmpLayout> checkBmpHeaders(const char* head, qint64 headSize, qint64 fileSize) {
@@ -114,6 +117,8 @@ std::optional<BmpLayout> checkBmpHeaders(const char* head, qint64 headSize, qint
   BmpLayout layout;
   layout.width = static_cast<int>(width);
   layout.height = static_cast<int>(height);
+  layout.pixelOffset = pixelOffset;
+  if (rle) layout.runLengthBits = bits;
   if (rle) {
     // Worst case: every pixel a run of one (two bytes), an end of line per
     // row and the end of the picture.
@@ -125,6 +130,40 @@ std::optional<BmpLayout> checkBmpHeaders(const char* head, qint64 headSize, qint
     if (layout.bytesNeeded > fileSize) return std::nullopt;
   }
   return layout;
+}
+
+// Whether run-length pixel data, from offset to the end of data, reaches the
+// end of the picture: its end-of-picture mark, or the end of its last row.
+// Data that runs out before that comes from a cut-off file (the decoder
+// would fill the missing rows with whatever it likes).
+//  Codes come in byte pairs (n, v): n > 0 is a run of n pixels of v; n = 0
+//  is an escape: v = 0 ends a row, 1 ends the picture, 2 jumps by the next
+//  two bytes (right, rows), 3 or more starts v literal pixels padded to
+//  whole 16-bit words.
+bool runLengthDataComplete(const char* data, qint64 size, const BmpLayout& layout) {
+  const auto* u = reinterpret_cast<const unsigned char*>(data);
+  qint64 at = layout.pixelOffset;
+  qint64 row = 0;
+  while (at + 2 <= size) {
+    const int n = u[at];
+    const int v = u[at + 1];
+    at += 2;
+    if (n > 0) continue;
+    if (v == 0) {
+      if (++row >= layout.height) return true;
+    } else if (v == 1) {
+      return true;
+    } else if (v == 2) {
+      if (at + 2 > size) return false;
+      row += u[at + 1];
+      at += 2;
+      if (row >= layout.height) return true;
+    } else {
+      const qint64 literalBytes = layout.runLengthBits == 8 ? v : (v + 1) / 2;
+      at += (literalBytes + 1) / 2 * 2;
+    }
+  }
+  return false;
 }
 
 Picture pictureFromImage(const QImage& source) {
@@ -147,6 +186,9 @@ Picture pictureFromImage(const QImage& source) {
 std::optional<Picture> pictureFromBmpBytes(const QByteArray& bytes) {
   const auto layout = checkBmpHeaders(bytes.constData(), bytes.size(), bytes.size());
   if (!layout) return std::nullopt;
+  if (layout->runLengthBits != 0 &&
+      !runLengthDataComplete(bytes.constData(), layout->bytesNeeded, *layout))
+    return std::nullopt;
   QImage image;
   if (!image.loadFromData(
           QByteArrayView(bytes.constData(), static_cast<qsizetype>(layout->bytesNeeded)), "BMP"))

@@ -45,7 +45,7 @@ std::optional<Picture> pictureFromBmpBytes(const QByteArray& bytes);
 std::optional<Picture> loadResourcePicture(const QString& path);
 
 constexpr int kMaxPictureSide = 16384;               // widest or highest picture accepted
-constexpr long long kMaxPicturePixels = 64LL << 20;  // most pixels a picture may have
+constexpr long long kMaxPicturePixels = 16LL << 20;  // most pixels a picture may have (64 MB decoded)
 
 // Ends the process at once: no handler runs after it, the window's unload
 // and termination handlers included. With a hook installed (tests) it calls

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -39,61 +40,61 @@ class Velmorad : public QMainWindow, public WindowState, public GeneratorHost {
   ClientArea* clientArea = nullptr;  // the client area; its canvas is the window's image
   QPushButton* Command1 = nullptr;   // "Create random shape"
   QPushButton* Command3 = nullptr;   // "Click to begin", above Command1
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
+  QLabel* Label1 = nullptr;  // "Complexity of shape (0 to 20):" (never shown)
+  QLabel* Label2 = nullptr;  // "Size of shape: (40 to 400):"
+  QLabel* Label3 = nullptr;  // "Detail of shape (1 to 25):"
+  QLabel* Label4 = nullptr;  // "Number of sides (4 or 8):" (never shown)
+  QLabel* Label5 = nullptr;  // "Seconds waited (scr-mode):"
   QLabel* Label6 = nullptr;  // the notice label; visible while the notice screen is up
-  QLabel* Label7 = nullptr;
-  QLabel* Label8 = nullptr;
-  TextBox* Text1 = nullptr;
+  QLabel* Label7 = nullptr;  // "Complexity (1 to 25):"
+  QLabel* Label8 = nullptr;  // "Smoothness (1 to 9):"
+  TextBox* Text1 = nullptr;  // complexity of shape (never shown, read by no shape code)
   TextBox* Text2 = nullptr;  // size of shape
   TextBox* Text3 = nullptr;  // detail
   TextBox* Text4 = nullptr;  // number of sides (never shown)
   TextBox* Text5 = nullptr;  // seconds waited in Screen-Saver mode
-  TextBox* Text6 = nullptr;
-  TextBox* Text7 = nullptr;
+  TextBox* Text6 = nullptr;  // complexity (disabled, no effect on the drawing)
+  TextBox* Text7 = nullptr;  // smoothness (disabled, no effect on the drawing)
   QRadioButton* Option1 = nullptr;  // "Shapes Regular"
   QRadioButton* Option2 = nullptr;  // "Shapes Fancy"
   PictureBox* Picture1 = nullptr;   // the shape box
   PictureBox* Picture2 = nullptr;   // the notice screen's example viewer
-  PictureBox* Picture4 = nullptr;   // hidden holders of the six example pictures
-  PictureBox* Picture5 = nullptr;
-  PictureBox* Picture6 = nullptr;
-  PictureBox* Picture7 = nullptr;
-  PictureBox* Picture8 = nullptr;
-  PictureBox* Picture9 = nullptr;
+  PictureBox* Picture4 = nullptr;   // hidden holders of the six example pictures: 1
+  PictureBox* Picture5 = nullptr;   // example picture 3
+  PictureBox* Picture6 = nullptr;   // example picture 4
+  PictureBox* Picture7 = nullptr;   // example picture 5
+  PictureBox* Picture8 = nullptr;   // example picture 6
+  PictureBox* Picture9 = nullptr;   // example picture 7, the same image as the start picture
   Timer* Timer1 = nullptr;  // a new shape every few seconds in Screen-Saver mode
   Timer* Timer2 = nullptr;  // notice slideshow
   Timer* Timer4 = nullptr;  // intro slideshow
   Timer* Timer7 = nullptr;  // paces the slow drift
 
   // ---- menus (layout: velmorad_layout.cpp) ----
-  MenuItem* options = nullptr;
-  MenuItem* regmode = nullptr;
-  MenuItem* ssaver = nullptr;
+  MenuItem* options = nullptr;    // "Options" on the menu bar
+  MenuItem* regmode = nullptr;    // "Regular mode"
+  MenuItem* ssaver = nullptr;     // "Screen-Saver mode"
   MenuItem* hfggf = nullptr;  // "Animation speed"
-  MenuItem* tslow = nullptr;
-  MenuItem* tfast = nullptr;
-  MenuItem* colormode = nullptr;
-  MenuItem* uedit = nullptr;
-  MenuItem* tcolorm = nullptr;
-  MenuItem* bcolorm = nullptr;
+  MenuItem* tslow = nullptr;      // "Slow"
+  MenuItem* tfast = nullptr;      // "Fast"
+  MenuItem* colormode = nullptr;  // "Color mode"
+  MenuItem* uedit = nullptr;      // "User defined colors" (disabled)
+  MenuItem* tcolorm = nullptr;    // "True color (16000000 colors)"
+  MenuItem* bcolorm = nullptr;    // "Basic color (15 colors)"
   MenuItem* fgdfgfg = nullptr;   // "Edit colors"
   MenuItem* hgfhg = nullptr;     // "Print pattern"
   MenuItem* sdfdssdf = nullptr;  // "Save shape"
   MenuItem* fghfghg = nullptr;   // "Save settings"
   MenuItem* restored = nullptr;  // "Restore default settings"
-  MenuItem* quit = nullptr;
+  MenuItem* quit = nullptr;       // "Quit"
   MenuItem* patmode5 = nullptr;  // "Pattern mode"
-  MenuItem* csingle = nullptr;
-  MenuItem* cpp9 = nullptr;
-  MenuItem* cpattern = nullptr;
+  MenuItem* csingle = nullptr;    // "Create single shape"
+  MenuItem* cpp9 = nullptr;       // "Create part of pattern"
+  MenuItem* cpattern = nullptr;   // "Create pattern" (disabled)
   MenuItem* tyhfghgfh = nullptr;  // hidden "Complexity of shape" submenu
-  MenuItem* snormal = nullptr;
-  MenuItem* scenter = nullptr;
-  MenuItem* orderinfo = nullptr;
+  MenuItem* snormal = nullptr;    // "Shapes simple"
+  MenuItem* scenter = nullptr;    // "Shapes complex"
+  MenuItem* orderinfo = nullptr;  // "Ordering information", a plain item on the bar
 
   // The window's image (the client area's canvas).
   Canvas& canvasImage();
@@ -182,6 +183,18 @@ class Velmorad : public QMainWindow, public WindowState, public GeneratorHost {
  private:
   void buildLayout();  // velmorad_layout.cpp
   void connectHandlers();
+  // The example flags, shared by the intro and the notice slideshows
+  // (velmorad_startup.cpp): all seven cleared once all are set, and a draw
+  // of 1..7 repeated until the flag drawn is free.
+  void startNewExampleCycleIfAllShown();
+  int drawUnshownExample();
+  // A new diagonal drift direction: awb, then bwb, each +0.01 or -0.01
+  // (velmorad_drift.cpp).
+  void drawDriftDirection();
+  // The panel's controls that showParameterPanel shows, and those it keeps
+  // hidden (velmorad_panel.cpp).
+  std::array<QWidget*, 13> shownPanelControls() const;
+  std::array<QWidget*, 4> hiddenPanelControls() const;
 
   ClockRandom clockRandom_;
   RandomSource* random_ = &clockRandom_;

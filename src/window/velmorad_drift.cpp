@@ -65,6 +65,11 @@ void Velmorad::driftPass() {
   processEvents();
 }
 
+void Velmorad::drawDriftDirection() {
+  awb = randomWhole(randomSource(), 2) == 1 ? 0.01 : -0.01;
+  bwb = randomWhole(randomSource(), 2) == 1 ? 0.01 : -0.01;
+}
+
 void Velmorad::Timer7_Timer() { hhmmf = 0; }
 
 void Velmorad::tfast_Click() {

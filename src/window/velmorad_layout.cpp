@@ -72,6 +72,7 @@ QLabel* makeLabel(QWidget* parent, const char* caption, QRect place, ColourValue
   QPalette palette = label->palette();
   palette.setColor(QPalette::Window, toQColor(background));
   label->setPalette(palette);
+  label->lower();  // a label is drawn on the window itself, beneath every other control
   label->hide();
   return label;
 }

@@ -23,6 +23,14 @@
 
 namespace velmora {
 
+namespace {
+
+// Where the square centred on a side of the given length starts, as the
+// generator places the shape: floor(extent / 2) - swidth / 2.
+double centredStart(float extent, int swidth) { return std::floor(extent / 2) - swidth / 2.0; }
+
+}  // namespace
+
 void Velmorad::ssaver_Click() {
   if (ssmode == 1) return;
   if (leadingNumber(Text2->value()) < 40) Text2->setValue("40");
@@ -46,11 +54,10 @@ void Velmorad::ssaver_Click() {
   ssaver->setChecked(true);
   hideParameterPanel();
 
-  awb = randomWhole(randomSource(), 2) == 1 ? 0.01 : -0.01;
-  bwb = randomWhole(randomSource(), 2) == 1 ? 0.01 : -0.01;
+  drawDriftDirection();
 
-  abb = std::floor(canvasImage().innerWidth() / 2) - swidth / 2.0;
-  dbb = std::floor(canvasImage().innerHeight() / 2) - swidth / 2.0;
+  abb = centredStart(canvasImage().innerWidth(), swidth);
+  dbb = centredStart(canvasImage().innerHeight(), swidth);
   Picture1->setLeft(static_cast<float>(abb));
   Picture1->setTop(static_cast<float>(dbb));
 }
@@ -69,8 +76,8 @@ void Velmorad::regmode_Click() {
   bool painted = false;
   try {
     const int side = swidth + 1;
-    const int left = static_cast<int>(std::floor(canvasImage().innerWidth() / 2) - swidth / 2.0);
-    const int top = static_cast<int>(std::floor(canvasImage().innerHeight() / 2) - swidth / 2.0);
+    const int left = static_cast<int>(centredStart(canvasImage().innerWidth(), swidth));
+    const int top = static_cast<int>(centredStart(canvasImage().innerHeight(), swidth));
     const Picture shape = Picture1->canvas().snapshotImage();
     painted = canvasImage().copyRect(shape, left, top, side, side, 1, 1);
   } catch (...) {

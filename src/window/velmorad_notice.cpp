@@ -20,15 +20,9 @@
 namespace velmora {
 
 void Velmorad::pickNoticeExample() {
-  bool allShown = true;
-  for (int k = 1; k <= 7; ++k) allShown = allShown && exampleShown[k] == 1;
-  if (allShown) {
-    for (int k = 1; k <= 7; ++k) exampleShown[k] = 0;
-  }
+  startNewExampleCycleIfAllShown();
   exampleShown[2] = 1;
-
-  int k = randomWhole(randomSource(), 7);
-  while (exampleShown[k] == 1) k = randomWhole(randomSource(), 7);
+  const int k = drawUnshownExample();
 
   // The holder of the picture for each index; index 2 has none.
   const std::array<PictureBox*, 8> holders = {nullptr,  Picture4, nullptr,  Picture5,

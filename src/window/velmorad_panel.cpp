@@ -21,22 +21,25 @@ void capBox(TextBox* box, double cap) {
 
 }  // namespace
 
-// Complexity-of-shape and number-of-sides pairs belong to the panel but are
-// never shown with it.
+// The thirteen controls the panel shows, and the complexity-of-shape and
+// number-of-sides pairs, which belong to it but are never shown with it.
 void Velmorad::showParameterPanel() {
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           Command1, Label2, Text2, Label3, Text3, Label5, Text5, Label7, Text6, Label8, Text7,
-           Option1, Option2})
-    control->show();
-  for (QWidget* control : std::initializer_list<QWidget*>{Label1, Text1, Label4, Text4})
-    control->hide();
+  for (QWidget* control : shownPanelControls()) control->show();
+  for (QWidget* control : hiddenPanelControls()) control->hide();
 }
 
 void Velmorad::hideParameterPanel() {
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           Command1, Label2, Text2, Label3, Text3, Label5, Text5, Label7, Text6, Label8, Text7,
-           Option1, Option2, Label1, Text1, Label4, Text4})
-    control->hide();
+  for (QWidget* control : shownPanelControls()) control->hide();
+  for (QWidget* control : hiddenPanelControls()) control->hide();
+}
+
+std::array<QWidget*, 13> Velmorad::shownPanelControls() const {
+  return {Command1, Label2, Text2, Label3, Text3, Label5, Text5,
+          Label7,   Text6,  Label8, Text7, Option1, Option2};
+}
+
+std::array<QWidget*, 4> Velmorad::hiddenPanelControls() const {
+  return {Label1, Text1, Label4, Text4};
 }
 
 void Velmorad::Text2_KeyUp(int, int) { capBox(Text2, 400); }

@@ -89,8 +89,7 @@ void Velmorad::startupAfterIntro() {
   skipOnFailure([this] {
     dbb = std::floor(randomSource().next() * (canvasImage().innerHeight() - swidth / 2.0 - 10)) + 1;
   });
-  awb = randomWhole(randomSource(), 2) == 1 ? 0.01 : -0.01;
-  bwb = randomWhole(randomSource(), 2) == 1 ? 0.01 : -0.01;
+  drawDriftDirection();
 
   // The first shape; the pattern mode is tested again after the first call.
   skipOnFailure([this] {
@@ -111,16 +110,24 @@ void Velmorad::Command3_Click() {
 
 void Velmorad::Timer4_Timer() { pickIntroExample(); }
 
-void Velmorad::pickIntroExample() {
+void Velmorad::startNewExampleCycleIfAllShown() {
   bool allShown = true;
   for (int k = 1; k <= 7; ++k) allShown = allShown && exampleShown[k] == 1;
   if (allShown) exampleShown.fill(0);
+}
 
+int Velmorad::drawUnshownExample() {
+  int k = randomWhole(randomSource(), 7);
+  while (exampleShown[k] == 1) k = randomWhole(randomSource(), 7);
+  return k;
+}
+
+void Velmorad::pickIntroExample() {
+  startNewExampleCycleIfAllShown();
   int p = 0;
   do {
-    p = randomWhole(randomSource(), 7);
-    while (exampleShown[p] == 1) p = randomWhole(randomSource(), 7);
-  } while (p == 1);
+    p = drawUnshownExample();
+  } while (p == 1);  // index 1 has no file
 
   if (auto picture = loadPicture(exampleFileName(p))) canvasImage().setBackgroundPicture(*picture);
   exampleShown[p] = 1;

@@ -345,6 +345,16 @@ TEST_F(DesignState, ClickToBeginCoversCreateRandomShape) {
   EXPECT_EQ(create.count(), 0);
 }
 
+TEST_F(DesignState, LabelsLieBeneathTheBoxesTheyTouch) {
+  // "Seconds waited (scr-mode):" reaches one column into its box.
+  window->showParameterPanel();
+  EXPECT_EQ(window->clientArea->childAt(QPoint(144, 488)), window->Text5);
+  EXPECT_EQ(window->clientArea->childAt(QPoint(143, 488)), window->Label5);
+  QApplication::processEvents();
+  clickAt(QPoint(144, 488));
+  EXPECT_TRUE(window->Text5->hasFocus());
+}
+
 TEST_F(DesignState, SmallerWindowKeepsEveryControlInPlace) {
   window->resize(300, 200);
   QTest::qWait(20);

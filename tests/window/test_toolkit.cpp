@@ -186,6 +186,32 @@ QByteArray bmp24(int width, int height, const std::function<ColourValue(int, int
   return data;
 }
 
+// An 8-bit run-length BMP whose palette entry i is the grey (i, i, i),
+// followed by the given pixel codes.
+QByteArray bmpRle8(int width, int height, std::initializer_list<int> codes) {
+  QByteArray data(54 + 1024, '\0');
+  auto put32 = [&](int at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) data[at + i] = static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  data[0] = 'B';
+  data[1] = 'M';
+  put32(10, 54 + 1024);
+  put32(14, 40);
+  put32(18, static_cast<std::uint32_t>(width));
+  put32(22, static_cast<std::uint32_t>(height));
+  data[26] = 1;   // planes
+  data[28] = 8;   // bits per pixel
+  data[30] = 1;   // 8-bit run lengths
+  put32(46, 256);  // colours in the palette
+  for (int i = 0; i < 256; ++i)
+    for (int c = 0; c < 3; ++c) data[54 + 4 * i + c] = static_cast<char>(i);
+  for (int code : codes) data.append(static_cast<char>(code));
+  put32(2, static_cast<std::uint32_t>(data.size()));
+  return data;
+}
+
+ColourValue grey(int i) { return rgb(i, i, i); }
+
 ColourValue testPixel(int x, int y) { return rgb(10 + 40 * x, 200 - 60 * y, (x * 7 + y * 13) & 0xff); }
 
 // Runs each test in a fresh working directory, as the program reads bare
@@ -272,6 +298,46 @@ TEST_F(LoadPicture, UnsoundFilesFail) {
     EXPECT_FALSE(pictureFromBmpBytes(c.bytes).has_value());
   }
   EXPECT_TRUE(pictureFromBmpBytes(good).has_value());  // the base of the cases is sound
+}
+
+// Run-length data is followed to its end: a file cut off before the end of
+// the picture fails instead of showing made-up rows.
+TEST_F(LoadPicture, RunLengthFilesLoadWholeAndFailWhenCutShort) {
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    bool loads;
+  } cases[] = {
+      // Bottom row: a run of 3 of grey 40 and a literal 50, 60, 70 (padded);
+      // top row: a run of 6 of grey 90.
+      {"rows and end mark",
+       bmpRle8(6, 2, {3, 40, 0, 3, 50, 60, 70, 0, 0, 0, 6, 90, 0, 0, 0, 1}), true},
+      {"every row ended, no end mark", bmpRle8(6, 2, {3, 40, 0, 3, 50, 60, 70, 0, 0, 0, 6, 90, 0, 0}),
+       true},
+      {"cut after the first row", bmpRle8(6, 2, {3, 40, 0, 3, 50, 60, 70, 0, 0, 0}), false},
+      {"cut inside a literal run", bmpRle8(6, 2, {3, 40, 0, 3, 50}), false},
+      {"cut inside a jump", bmpRle8(6, 2, {6, 40, 0, 0, 0, 2, 1}), false},
+      {"a single byte of data", bmpRle8(6, 2, {4}), false},
+      {"no data at all", bmpRle8(6, 2, {}), false},
+      // A few bytes that would decode to a 4100 x 4100 picture (over 64 MB):
+      // refused before anything is allocated.
+      {"tiny file, huge picture", bmpRle8(4100, 4100, {0, 1}), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("example4.bmp", c.bytes);
+    const auto picture = loadPicture("example4.bmp");
+    EXPECT_EQ(picture.has_value(), c.loads);
+    EXPECT_EQ(pictureFromBmpBytes(c.bytes).has_value(), c.loads);
+    if (!picture) continue;
+    ASSERT_EQ(picture->width, 6);
+    ASSERT_EQ(picture->height, 2);
+    const ColourValue bottom[] = {grey(40), grey(40), grey(40), grey(50), grey(60), grey(70)};
+    for (int x = 0; x < 6; ++x) {
+      EXPECT_EQ(picture->at(x, 1), bottom[x]) << x;
+      EXPECT_EQ(picture->at(x, 0), grey(90)) << x;
+    }
+  }
 }
 
 TEST_F(LoadPicture, MissingFileOrDirectoryFails) {
