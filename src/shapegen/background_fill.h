@@ -5,8 +5,8 @@
 // repeated fill in colour 1 seeded at (1,1) with probe (2,2), so that
 // everything outside the outline becomes colour 1 and only the enclosed
 // regions stay white. The pattern part first adds one dot 1.5 sides left of
-// the lead walker. Where the canvas reaches x or y = 1000, the box's side
-// there bounds the fill and the strip beyond stays white.
+// the lead walker. On a canvas larger than 1000 pixels the box's far sides
+// lie at the canvas's own far edges, so no white strip is left beyond 1000.
 //
 // CornerFix (pattern part only): when the test pixel 44 pixels up-left of
 // the centre is still white, its region takes the colour read 44 pixels

@@ -1,7 +1,5 @@
 #include "diagonal_pass.h"
 
-#include <cmath>
-
 #include "growth_loop.h"
 #include "steering.h"
 #include "walker_geometry.h"
@@ -15,12 +13,10 @@ void DiagonalPass(GeneratorContext& ctx) {
   ctx.redrawLimit = static_cast<int>(ctx.state.detailfz);
 
   for (;;) {
-    plotRing(ctx);
-    turnStepRedraw(ctx);
     const SquareGeometry g = ctx.geometry();
-    const double fa = std::floor(ctx.state.a);
-    const double fb = std::floor(ctx.state.b);
-    if (fa <= g.cx - g.r || fa >= g.cx + g.r || fb <= g.cy - g.r || fb >= g.cy + g.r) return;
+    plotRing(ctx, g);
+    turnStepRedraw(ctx);
+    if (atSquareEdge(g, ctx.state.a, ctx.state.b)) return;
     ctx.passSteps += 1;
     if (ctx.passSteps >= passStepLimit) return;
     moveMirrorPoints(ctx, ctx.velocity.x, ctx.velocity.y);

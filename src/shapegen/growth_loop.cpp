@@ -13,43 +13,43 @@ bool outsideSquare(const SquareGeometry& g, double x, double y) {
   return x > g.cx + g.r || x < g.cx - g.r || y > g.cy + g.r || y < g.cy - g.r;
 }
 
-// The pattern part's end test: floor of the lead walker on or past an edge.
+void countSelfHit(GeneratorContext& ctx, const SquareGeometry& g) {
+  const Point p = pixelOf(g, Point{ctx.state.a, ctx.state.b});
+  if (ctx.canvas().readPixel(p.x, p.y) == kOutlineColour) ctx.state.hhmn += 1;
+}
+
+}  // namespace
+
 bool atSquareEdge(const SquareGeometry& g, double x, double y) {
   const double fx = std::floor(x);
   const double fy = std::floor(y);
   return fx <= g.cx - g.r || fx >= g.cx + g.r || fy <= g.cy - g.r || fy >= g.cy + g.r;
 }
 
-void countSelfHit(GeneratorContext& ctx) {
-  const Point p = pixelOf(ctx.geometry(), Point{ctx.state.a, ctx.state.b});
-  if (ctx.canvas().readPixel(p.x, p.y) == kOutlineColour) ctx.state.hhmn += 1;
-}
-
-}  // namespace
-
 void restartBox(Canvas& canvas) { canvas.fillBox(0, 0, wholeBoxRight(canvas), wholeBoxBottom(canvas), kWhite); }
 
 StepResult singleShapeStep(GeneratorContext& ctx) {
-  plotWalkers(ctx);
-  turnStepRedraw(ctx);
   const SquareGeometry g = ctx.geometry();
+  plotWalkers(ctx, g);
+  turnStepRedraw(ctx);
   const Point r1 = ctx.ringPoints[0];
   if (outsideSquare(g, ctx.state.a, ctx.state.b) || outsideSquare(g, r1.x, r1.y)) return StepResult::Restart;
   if (std::floor(ctx.state.b) >= std::floor(mirrorPoint(ctx, 3).y)) return StepResult::PassEnd;
-  moveWalkers(ctx);
-  countSelfHit(ctx);
+  moveWalkers(ctx, g);
+  countSelfHit(ctx, g);
   steer(ctx);
   return StepResult::Continue;
 }
 
 StepResult patternPartStep(GeneratorContext& ctx) {
-  plotWalkers(ctx);
+  const SquareGeometry g = ctx.geometry();
+  plotWalkers(ctx, g);
   turnStepRedraw(ctx);
-  if (atSquareEdge(ctx.geometry(), ctx.state.a, ctx.state.b)) return StepResult::PassEnd;
+  if (atSquareEdge(g, ctx.state.a, ctx.state.b)) return StepResult::PassEnd;
   ctx.passSteps += 1;
   if (ctx.ringShape() && ctx.passSteps >= passStepLimit) return StepResult::PassEnd;
-  moveWalkers(ctx);
-  countSelfHit(ctx);
+  moveWalkers(ctx, g);
+  countSelfHit(ctx, g);
   steer(ctx);
   return StepResult::Continue;
 }

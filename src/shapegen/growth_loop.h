@@ -24,9 +24,10 @@
 //  - R1 moves and is tested with any number of sides, also where it is
 //    never drawn; the single-shape outline thus keeps inside the octagon
 //    where the square and its 45-degree copy overlap.
-//  - The restart box is the fixed rectangle (0,0)-(1000,1000): on a larger
-//    canvas the square's far strip keeps the dots of rejected attempts, and
-//    the lead walker may count hits on them.
+//  - The restart box is (0,0)-(1000,1000), reaching the canvas's own far
+//    edge where the canvas is larger: a square that reaches past x or
+//    y = 1000 keeps no dots of rejected attempts for the lead walker to
+//    count hits on.
 //  - Nothing counts attempts; every pass ends through the random steering
 //    reaching an end test, which the walk meets sooner or later.
 #pragma once
@@ -43,8 +44,13 @@ inline constexpr int passStepLimit = 400;
 
 enum class StepResult { Continue, Restart, PassEnd };
 
-// Erases what an attempt drew: (0,0)-(1000,1000) in white.
+// Erases what an attempt drew: (0,0)-(1000,1000) in white, to the canvas's
+// far edge where it is larger.
 void restartBox(Canvas& canvas);
+
+// The pattern part's end test (also the diagonal pass's): floor of the lead
+// walker's x or y on or past an edge of the square.
+bool atSquareEdge(const SquareGeometry& g, double x, double y);
 
 // One step of the variant's loop.
 StepResult singleShapeStep(GeneratorContext& ctx);

@@ -126,7 +126,7 @@ void RegionColouring(GeneratorContext& ctx) {
       s.a = s.a + 1;
       if (s.a > std::floor(canvas.innerWidth() / 2.0f) + r) break;
       moveMirrorImages(ctx, 1, 0);
-      moveRingPoints(ctx, 1, 0);
+      moveRingXPart(ctx, 1);
     }
 
     s.a = s.az;
@@ -136,7 +136,7 @@ void RegionColouring(GeneratorContext& ctx) {
     s.b = s.b + 1;
     if (std::floor(s.b) >= std::floor(mirrorPoint(ctx, 3).y)) return;
     moveMirrorImages(ctx, 0, 1);
-    moveRingPoints(ctx, 0, 1);
+    moveRingYPart(ctx, 1);
   }
 }
 

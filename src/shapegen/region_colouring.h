@@ -16,11 +16,13 @@
 //  4. With 8 sides the ring step follows: with p the scan point's colour
 //     and q R1's, it acts when q is white, or q differs from a coloured p.
 //     It draws k (basic mode refuses flagged numbers and 7, and goes back to
-//     3), flags k, and fills R1..R8 in p when p is coloured, else in k's
-//     colour; a white colour skips the fills.
+//     3), flags k when below 16, and fills R1..R8 in p when p is coloured,
+//     else in k's colour; a white colour skips the fills.
 //  5. Column step: a += 1 and the other seeds follow, up to cx + r.
-//  6. Row end: the seeds go back to the row start, b += 1 and the seeds
-//     follow, until b reaches the row of P3.
+//  6. Row end: the seeds go back to the row start, then b += 1; the scan
+//     ends once floor(b) reaches floor of P3's y at the row start (the
+//     centre row is the last one scanned), else the seeds follow and the
+//     next row starts at 2.
 //
 // Traps:
 //  - usedColors entries 1..15 are both the row list and the ring flags: a
@@ -30,8 +32,10 @@
 //    admissible number (1..14 except 7) is flagged, no pick can pass. The
 //    flags are then cleared and the scan goes on; everything else keeps its
 //    rules.
-//  - Ring seeds lie between pixels; fills and probe reads both name the
-//    pixel by the canvas's rounding rule, so each ring fill runs once.
+//  - Ring seeds lie between pixels. The R1 read, the fill seeds and the
+//    probes all take the pixel rounded about the centre (pixelOf), so the
+//    eight fills start at the eight images of one pixel and each ring fill
+//    runs once.
 //  - A fill repaints the whole region around its seed, whatever colour it
 //    had; a seed on colour 1 paints nothing.
 #pragma once

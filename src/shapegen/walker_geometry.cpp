@@ -72,12 +72,15 @@ void moveMirrorPoints(GeneratorContext& ctx, double ex, double ey) {
   moveMirrorImages(ctx, ex, ey);
 }
 
-void moveRingPoints(GeneratorContext& ctx, double ex, double ey) {
+void moveRingXPart(GeneratorContext& ctx, double ex) {
   const double qx = ex / kSqrt2;
   for (std::size_t i = 0; i < 8; ++i) {
     ctx.ringPoints[i].x += kRingSigns[i].xPartX * qx;
     ctx.ringPoints[i].y += kRingSigns[i].xPartY * qx;
   }
+}
+
+void moveRingYPart(GeneratorContext& ctx, double ey) {
   const double qy = ey / kSqrt2;
   for (std::size_t i = 0; i < 8; ++i) {
     ctx.ringPoints[i].x += kRingSigns[i].yPartX * qy;
@@ -85,39 +88,44 @@ void moveRingPoints(GeneratorContext& ctx, double ex, double ey) {
   }
 }
 
+void moveRingPoints(GeneratorContext& ctx, double ex, double ey) {
+  moveRingXPart(ctx, ex);
+  moveRingYPart(ctx, ey);
+}
+
 void plotDot(Canvas& canvas, double x, double y) { canvas.drawLine(x, y, x + 1, y + 1, kOutlineColour); }
 
-void plotWalkerDot(GeneratorContext& ctx, const SquareGeometry& g, Point walker) {
+void plotWalkerDot(Canvas& canvas, const SquareGeometry& g, Point walker) {
   const Point p = pixelOf(g, walker);
-  plotDot(ctx.canvas(), p.x, p.y);
+  plotDot(canvas, p.x, p.y);
 }
 
-void plotRing(GeneratorContext& ctx) {
-  const SquareGeometry g = ctx.geometry();
-  for (const Point& r : ctx.ringPoints) plotWalkerDot(ctx, g, r);
+void plotRing(GeneratorContext& ctx, const SquareGeometry& g) {
+  Canvas& canvas = ctx.canvas();
+  for (const Point& r : ctx.ringPoints) plotWalkerDot(canvas, g, r);
 }
 
-void plotWalkers(GeneratorContext& ctx) {
-  const SquareGeometry g = ctx.geometry();
-  plotWalkerDot(ctx, g, Point{ctx.state.a, ctx.state.b});
+void plotWalkers(GeneratorContext& ctx, const SquareGeometry& g) {
+  Canvas& canvas = ctx.canvas();
+  plotWalkerDot(canvas, g, Point{ctx.state.a, ctx.state.b});
   // Two sides leave out the quarter-turn and diagonal images in the single
   // shape; the pattern part always dots all eight.
   const bool halfSet = ctx.variant == Variant::SingleShape && ctx.state.nsides == 2;
   const std::size_t images = halfSet ? 3 : 7;
-  for (std::size_t i = 0; i < images; ++i) plotWalkerDot(ctx, g, ctx.mirrorPoints[i]);
-  if (ctx.variant == Variant::SingleShape && ctx.ringShape()) plotRing(ctx);
+  for (std::size_t i = 0; i < images; ++i) plotWalkerDot(canvas, g, ctx.mirrorPoints[i]);
+  if (ctx.variant == Variant::SingleShape && ctx.ringShape()) plotRing(ctx, g);
 }
 
-void moveWalkers(GeneratorContext& ctx) {
+void moveWalkers(GeneratorContext& ctx, const SquareGeometry& g) {
   const double vx = ctx.velocity.x;
   const double vy = ctx.velocity.y;
   moveMirrorPoints(ctx, vx, vy);
   if (ctx.variant == Variant::PatternPart) return;
   // The ring moves whatever the number of sides, since R1 takes part in the
   // restart test; with 8 sides it is dotted again halfway through its move.
-  moveRingPoints(ctx, vx, 0);
-  if (ctx.ringShape()) plotRing(ctx);
-  moveRingPoints(ctx, 0, vy);
+  moveRingXPart(ctx, vx);
+  if (ctx.ringShape()) plotRing(ctx, g);
+  moveRingYPart(ctx, vy);
 }
 
 void WalkerStart(GeneratorContext& ctx) {

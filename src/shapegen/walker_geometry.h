@@ -26,21 +26,26 @@ void seedCentre(GeneratorContext& ctx);
 void moveMirrorPoints(GeneratorContext& ctx, double ex, double ey);
 // Moves P2..P8 only (the region scan moves P1 itself first).
 void moveMirrorImages(GeneratorContext& ctx, double ex, double ey);
-// Moves R1..R8: first ex / sqrt(2) on both axes with each walker's x-part
-// signs, then ey / sqrt(2) with its y-part signs.
+// Moves R1..R8 by the x part of a displacement: ex / sqrt(2) on both axes,
+// with each walker's x-part signs.
+void moveRingXPart(GeneratorContext& ctx, double ex);
+// Moves R1..R8 by the y part: ey / sqrt(2) with each walker's y-part signs.
+void moveRingYPart(GeneratorContext& ctx, double ey);
+// Moves R1..R8 by (ex, ey): the x part, then the y part.
 void moveRingPoints(GeneratorContext& ctx, double ex, double ey);
 
 // One outline dot in colour 1: the pixel that readPixel(x, y) reads.
 void plotDot(Canvas& canvas, double x, double y);
 // The outline dot of a walker, at its pixel rounded about the centre.
-void plotWalkerDot(GeneratorContext& ctx, const SquareGeometry& g, Point walker);
+void plotWalkerDot(Canvas& canvas, const SquareGeometry& g, Point walker);
 // Dots at R1..R8.
-void plotRing(GeneratorContext& ctx);
+void plotRing(GeneratorContext& ctx, const SquareGeometry& g);
 
-// The dots at the top of a growth step.
-void plotWalkers(GeneratorContext& ctx);
+// The dots at the top of a growth step. g is the square as the step
+// worked it out (the canvas keeps its size during a generator call).
+void plotWalkers(GeneratorContext& ctx, const SquareGeometry& g);
 // The step move by velocity (with the ring's two halves in the single shape).
-void moveWalkers(GeneratorContext& ctx);
+void moveWalkers(GeneratorContext& ctx, const SquareGeometry& g);
 // Start of an outline attempt: hhmn (and passSteps) to 0, walkers seeded.
 void WalkerStart(GeneratorContext& ctx);
 // The pattern part's box outline one pixel inside the shape square.

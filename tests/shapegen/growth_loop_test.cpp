@@ -156,6 +156,53 @@ TEST_F(Growth, FrameBoxCountsAsOutlineForTheSelfHitTest) {
   EXPECT_EQ(state.hhmn, 1);
 }
 
+TEST(RestartBox, ErasesTheWholeDrawingAlsoBeyond1000) {
+  // On a canvas larger than 1000 pixels the box reaches the canvas's own far
+  // edges: a square that straddles x = 1000 keeps no dots of a rejected
+  // attempt there.
+  struct Case {
+    int w, h;
+  };
+  for (const Case& c : {Case{800, 600}, Case{1000, 1000}, Case{1200, 1100}, Case{2000, 2000}}) {
+    Canvas canvas(c.w, c.h, kOutlineColour);
+    restartBox(canvas);
+    int left = 0;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) left += canvas.readPixel(x, y) != kWhite;
+    EXPECT_EQ(left, 0) << c.w << "x" << c.h;
+  }
+}
+
+TEST(RestartBox, ErasesEverythingASecondAttemptDrew) {
+  // An attempt after a restart draws on an all-white canvas: dots, the guide
+  // cross, the frame box, and (through a fill) a whole region. The next
+  // restart must take every one of them away again.
+  FakeHost host(300, 200);
+  WindowState state;
+  state.swidth = 100;
+  GeneratorContext ctx(state, host, Variant::PatternPart);
+  Canvas& c = host.canvas();
+  c.clearCanvas(kOutlineColour);
+  restartBox(c);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    FrameBox(ctx);
+    GuideCross(ctx);
+    plotDot(c, 7, 190);
+    plotDot(c, 299, 0);
+    const HBRUSH brush = CreateSolidBrush(rgb(0, 200, 0));
+    const HGDIOBJ before = SelectObject(c.deviceContext(), brush);
+    FloodFill(c.deviceContext(), 150, 100, kOutlineColour);  // inside the frame box
+    SelectObject(c.deviceContext(), before);
+    DeleteObject(brush);
+    ASSERT_EQ(c.readPixel(150, 100), rgb(0, 200, 0));
+    restartBox(c);
+    int left = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 300; ++x) left += c.readPixel(x, y) != kWhite;
+    EXPECT_EQ(left, 0) << "attempt " << attempt;
+  }
+}
+
 // Counts attempts and checks that each new attempt starts on a clean canvas
 // inside the restart box.
 struct AttemptWatch : GeneratorObserver {

@@ -225,6 +225,28 @@ TEST_F(RingStep, ActsOnlyOnAWhiteR1OrADifferentColouredScanPoint) {
   }
 }
 
+TEST_F(RingStep, ARingFlagTakesTheRowListsPlaceAtItsIndex) {
+  // The row so far has listed 3 and 5; the ring step draws 2 and flags
+  // entry 2, so the list now reads 3, 1.
+  ctx.rowCount = 2;
+  state.usedColors[1] = 3;
+  state.usedColors[2] = 5;
+  random.push(basicDraw(2));
+  EXPECT_TRUE(ringStep(ctx));
+  // A main step at a white region round the centre.
+  whiteRegion(-3, 3, -3, 3);
+  ctx.mirrorPoints.fill(Point{100, 100});
+  state.lastColor = 0;
+  random.push({basicDraw(1),    // reads as listed at entry 2
+               basicDraw(3),    // listed at entry 1
+               basicDraw(5)});  // no longer listed
+  mainStep(ctx);
+  EXPECT_EQ(regionColour(0, 0), basicPalette(5));
+  EXPECT_EQ(ctx.rowCount, 3);
+  EXPECT_EQ(state.usedColors[3], 5);
+  EXPECT_EQ(random.left(), 0u);
+}
+
 TEST_F(RingStep, ExhaustedRingFlagsStartAgain) {
   // Every admissible number flagged: no pick could ever pass.
   for (int k = 1; k <= 14; ++k) state.usedColors[k] = 1;

@@ -79,7 +79,7 @@ TEST_F(Walkers800, EdgeMidpointSeeds) {
 TEST_F(Walkers800, OneStepFromTheEdgeMidpoints) {
   seedEdgeMidpoints(ctx);
   ctx.velocity = {1.0f, 0.5f};
-  moveWalkers(ctx);
+  moveWalkers(ctx, ctx.geometry());
   expectPoint(mirrorPoint(ctx, 1), 401, 250.5, "P1");
   expectPoint(mirrorPoint(ctx, 2), 399, 250.5, "P2");
   expectPoint(mirrorPoint(ctx, 3), 399, 349.5, "P3");
@@ -120,7 +120,7 @@ TEST_F(Walkers800, CentreSeedsPlotOnePixel) {
     expectPoint(ringPoint(ctx, k), 400, 300, "R");
   }
   ctx.variant = Variant::PatternPart;
-  plotWalkers(ctx);
+  plotWalkers(ctx, ctx.geometry());
   EXPECT_EQ(outlinePixels(), (std::set<std::pair<int, int>>{{400, 300}}));
 }
 
@@ -142,7 +142,7 @@ TEST_F(Walkers800, PlotTable) {
     ctx.variant = c.variant;
     state.nsides = c.nsides;
     seedEdgeMidpoints(ctx);
-    plotWalkers(ctx);
+    plotWalkers(ctx, ctx.geometry());
     std::set<std::pair<int, int>> expected{{400, 250}, {400, 350}};
     if (c.sideDots) expected.insert({{350, 300}, {450, 300}});
     if (c.ringDots) expected.insert({{365, 265}, {365, 335}, {435, 335}, {435, 265}});
@@ -156,7 +156,7 @@ TEST_F(Walkers800, EightSidedSingleShapeDotsTheRingHalfwayThroughItsMove) {
     state.nsides = nsides;
     seedEdgeMidpoints(ctx);
     ctx.velocity = {1.0f, 0.5f};
-    moveWalkers(ctx);
+    moveWalkers(ctx, ctx.geometry());
     // R1 after the x part is (365.35, 263.94): pixel (365, 264); after the
     // whole move (365.71, 264.29): pixel (366, 264), not dotted by the move.
     EXPECT_EQ(host.canvas().readPixel(365, 264), nsides == 8 ? kOutlineColour : kWhite);
@@ -171,7 +171,7 @@ TEST_F(Walkers800, PatternPartMovesOnlyTheMirrorPoints) {
   ctx.variant = Variant::PatternPart;
   seedCentre(ctx);
   ctx.velocity = {1.0f, 0.5f};
-  moveWalkers(ctx);
+  moveWalkers(ctx, ctx.geometry());
   expectPoint(mirrorPoint(ctx, 1), 401, 300.5, "P1");
   expectPoint(ringPoint(ctx, 1), 400, 300, "R1");
 }
