@@ -28,6 +28,43 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith) {
   for (const Case& c : cases) EXPECT_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
+// Exponents and digit strings of any length: the sum of an exponent and the
+// power of the first digit must neither overflow nor lose the sign.
+TEST(LeadingNumber, HugeExponentsAndLongDigitStringsKeepTheirValue) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::string zeros(1'000'000, '0');
+  struct Case {
+    std::string text;
+    double value;
+  };
+  const Case cases[] = {
+      {"10e9223372036854775807", inf},
+      {"-10e9223372036854775807", -inf},
+      {"0.01e-9223372036854775808", 0},
+      {"1e9223372036854775808", inf},
+      {"1e-9223372036854775809", 0},
+      {"1e99999999999999999999999999", inf},
+      {"-1e-99999999999999999999999999", 0},
+      {"0e99999999999999999999999999", 0},
+      {"1e0000000000000000000000000002", 100},
+      {"1e308", 1e308},
+      {"2e308", inf},
+      {"5e-324", 5e-324},
+      {"2e-324", 0},
+      {"0." + zeros + "1e1000010", 1e9},
+      {"1" + zeros + "e-1000000", 1},
+      {zeros + "25", 25},
+      {"1" + zeros, inf},
+      {"0." + zeros + "5", 0},
+      {"12345678901234567890123456789", 12345678901234567890123456789.0},
+      {"0.1000000000000000055511151231257827021181583404541015625", 0.1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(leadingNumber(c.text), c.value) << '"' << c.text.substr(0, 40) << '"';
+  EXPECT_TRUE(std::signbit(leadingNumber("-10e9223372036854775807")));
+  EXPECT_TRUE(std::signbit(leadingNumber("-0.01e-9223372036854775808")));
+}
+
 TEST(NumberText, WritesPlainDecimalsWithoutALeadingBlank) {
   struct Case {
     double value;
