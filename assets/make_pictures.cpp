@@ -3,10 +3,10 @@
 // pattern part repeated two by two, on the outline colour. Run it from the
 // project's root (build target velmora_make_pictures) to write assets/*.bmp.
 #include <cstdio>
-#include <fstream>
 #include <set>
 #include <string>
 
+#include "bmp_builder.h"
 #include "canvas.h"
 #include "generator_host.h"
 #include "random_source.h"
@@ -60,23 +60,9 @@ struct Recipe {
   const char* detail;
 };
 
+// A plain 24-bit file of the picture, bottom row first.
 void writeBmp(const std::string& path, const Picture& p) {
-  const int row = (p.width * 3 + 3) & ~3;
-  std::ofstream out(path, std::ios::binary);
-  auto u16 = [&](unsigned v) { out.put(char(v & 0xff)); out.put(char((v >> 8) & 0xff)); };
-  auto u32 = [&](unsigned v) { u16(v & 0xffff); u16(v >> 16); };
-  out.put('B');
-  out.put('M');
-  u32(54 + row * p.height); u32(0); u32(54);
-  u32(40); u32(p.width); u32(p.height); u16(1); u16(24); u32(0); u32(row * p.height);
-  u32(2835); u32(2835); u32(0); u32(0);
-  for (int y = p.height - 1; y >= 0; --y) {
-    for (int x = 0; x < p.width; ++x) {
-      const ColourValue c = p.at(x, y);
-      out.put(char(blueOf(c))); out.put(char(greenOf(c))); out.put(char(redOf(c)));
-    }
-    for (int pad = p.width * 3; pad < row; ++pad) out.put(0);
-  }
+  testing::writeFile(path, testing::bmp24(p.width, p.height, [&](int x, int y) { return p.at(x, y); }).build());
 }
 
 // The first seed from `seed` on whose shape shows at least `colours` colours.

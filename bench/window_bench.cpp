@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "canvas_view.h"
+#include "picture_loading.h"
 #include "toolkit.h"
 
 // The built-in pictures live in the window library.

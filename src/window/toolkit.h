@@ -1,6 +1,6 @@
-// Toolkit services of the window: the event pump, pictures from BMP files,
-// ending the program, timers, menu items and the two caption-wrapping
-// controls (command button, option button).
+// Toolkit services of the window: the event pump, ending the program,
+// timers, menu items and the two caption-wrapping controls (command button,
+// option button).
 //
 // Everything runs on the one GUI thread. Events reach their handlers only
 // while events are being processed: inside processEvents() or the
@@ -15,13 +15,9 @@
 
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <string>
 
-#include "picture.h"
-
 class QAction;
-class QByteArray;
 class QMenu;
 class QMenuBar;
 class QTimer;
@@ -32,20 +28,6 @@ namespace velmora {
 // update), then dispatches every pending input, paint and timer event to its
 // handler, nested on the calling thread, and returns. Never waits.
 void processEvents();
-
-// The picture of a BMP file, named by a bare name taken from the working
-// directory. A missing, empty, truncated or non-BMP file, or one whose header
-// claims more than kMaxPictureSide pixels on a side or kMaxPicturePixels in
-// all, gives nullopt; the header is checked before anything is allocated.
-std::optional<Picture> loadPicture(const std::string& bareName);
-// The same checks and decoding for BMP bytes already in memory.
-std::optional<Picture> pictureFromBmpBytes(const QByteArray& bytes);
-// A BMP picture built into the program (a Qt resource path such as
-// ":/pictures/example7.bmp").
-std::optional<Picture> loadResourcePicture(const QString& path);
-
-constexpr int kMaxPictureSide = 16384;               // widest or highest picture accepted
-constexpr long long kMaxPicturePixels = 16LL << 20;  // most pixels a picture may have (64 MB decoded)
 
 // Ends the process at once: no handler runs after it, the window's unload
 // and termination handlers included. With a hook installed (tests) it calls

@@ -15,6 +15,7 @@
 
 #include "canvas_view.h"
 #include "text_box.h"
+#include "picture_loading.h"
 #include "toolkit.h"
 #include "velmorad.h"
 

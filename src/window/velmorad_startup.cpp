@@ -19,6 +19,7 @@
 #include <string>
 
 #include "canvas_view.h"
+#include "picture_loading.h"
 #include "toolkit.h"
 #include "velmorad.h"
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "bmp_builder.h"
 #include "x_session.h"
 
 namespace {
@@ -27,18 +28,9 @@ constexpr Rgb kIntroMarker{255, 0, 255};  // colour of the example files we supp
 
 // A 24-bit BMP of one colour.
 void writeSolidBmp(const std::filesystem::path& path, int w, int h, Rgb c) {
-  const int row = (w * 3 + 3) & ~3;
-  const int dataSize = row * h;
-  std::ofstream out(path, std::ios::binary);
-  auto u16 = [&](int v) { out.put(char(v & 0xff)); out.put(char((v >> 8) & 0xff)); };
-  auto u32 = [&](int v) { u16(v & 0xffff); u16((v >> 16) & 0xffff); };
-  out.put('B'); out.put('M');
-  u32(54 + dataSize); u32(0); u32(54);
-  u32(40); u32(w); u32(h); u16(1); u16(24); u32(0); u32(dataSize); u32(2835); u32(2835); u32(0); u32(0);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) { out.put(char(c.b)); out.put(char(c.g)); out.put(char(c.r)); }
-    for (int p = w * 3; p < row; ++p) out.put(0);
-  }
+  const velmora::ColourValue colour = velmora::rgb(c.r, c.g, c.b);
+  velmora::testing::writeFile(path.string(),
+                              velmora::testing::bmp24(w, h, [&](int, int) { return colour; }).build());
 }
 
 struct Box {

@@ -5,11 +5,9 @@
 // through the real start-up to the running state.
 #pragma once
 
-#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -20,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bmp_builder.h"
 #include "generator_observer.h"
 #include "random_source.h"
 #include "window_fixture.h"
@@ -81,9 +80,8 @@ class WorkingDirectory {
 
   // A valid BMP of one colour.
   void writeSolid(const QString& name, ColourValue colour, int width = 40, int height = 30) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(redOf(colour), greenOf(colour), blueOf(colour)));
-    image.save(dir_.filePath(name), "BMP");
+    testing::writeFile(dir_.filePath(name).toStdString(),
+                       testing::bmp24(width, height, [&](int, int) { return colour; }).build());
   }
   // A BMP cut off in the middle of its pixel data.
   void writeTruncated(const QString& name, ColourValue colour) {
