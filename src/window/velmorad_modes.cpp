@@ -17,7 +17,9 @@
 
 #include "canvas_view.h"
 #include "leading_number.h"
+#include "menu_item.h"
 #include "text_box.h"
+#include "timer.h"
 #include "toolkit.h"
 #include "velmorad.h"
 

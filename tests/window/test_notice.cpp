@@ -9,6 +9,8 @@
 #include <set>
 
 #include "handlers_fixture.h"
+#include "menu_item.h"
+#include "timer.h"
 
 namespace velmora::testing {
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "menu_item.h"
 #include "window_fixture.h"
 
 namespace velmora::testing {
