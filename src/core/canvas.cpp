@@ -5,15 +5,12 @@
 #include <cstring>
 #include <limits>
 
+#include "colour.h"
 #include "pixel_span.h"
 
 namespace velmora {
 
 namespace {
-
-// Only the low 24 bits of a colour are a colour; the bits above are never
-// stored, so the flood fill can use them as its visited mark.
-constexpr std::uint32_t kColourMask = 0x00ffffffu;
 
 std::uint32_t stored(ColourValue colour) { return static_cast<std::uint32_t>(colour) & kColourMask; }
 
