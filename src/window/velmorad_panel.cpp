@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "leading_number.h"
+#include "seconds_waited.h"
 #include "text_box.h"
 #include "velmorad.h"
 
@@ -44,7 +45,7 @@ std::array<QWidget*, 4> Velmorad::hiddenPanelControls() const {
 
 void Velmorad::Text2_KeyUp(int, int) { capBox(Text2, 400); }
 void Velmorad::Text3_KeyUp(int, int) { capBox(Text3, 25); }
-void Velmorad::Text5_KeyUp(int, int) { capBox(Text5, 50); }
+void Velmorad::Text5_KeyUp(int, int) { capBox(Text5, kMostSecondsWaited); }
 // Writing the cap raises the change again; that run finds the cap and stops.
 void Velmorad::Text6_Change() { capBox(Text6, 25); }
 void Velmorad::Text7_Change() { capBox(Text7, 9); }
