@@ -66,7 +66,7 @@ TEST(ClockRandom, ReseedingRepeatsTheSequenceAndOtherSeedsDiffer) {
 TEST(ClockRandom, SpreadsEvenlyOverTheWholeRange) {
   // 14 buckets as the basic colour pick uses them; a chi-square far above
   // its 13 degrees of freedom would mean a biased source.
-  ClockRandom r(secondsSinceMidnight());
+  ClockRandom r(20240);  // a fixed seed: the same draws on every run
   constexpr int kDraws = 140000;
   std::array<int, 14> counts{};
   for (int i = 0; i < kDraws; ++i) ++counts.at(static_cast<std::size_t>(randomWhole(r, 14) - 1));
