@@ -67,7 +67,7 @@ class ModesTest : public HandlersFixture {
 };
 
 TEST_F(ModesTest, EnteringScreenSaverMode) {
-  random.script({0.3f, 0.7f});
+  random.push({0.3f, 0.7f});
   choose(window->ssaver);
 
   EXPECT_EQ(window->ssmode, 1);
@@ -83,7 +83,7 @@ TEST_F(ModesTest, EnteringScreenSaverMode) {
   EXPECT_EQ(window->Picture1->top(), 226);
   EXPECT_EQ(window->awb, 0.01);
   EXPECT_EQ(window->bwb, -0.01);
-  EXPECT_EQ(random.pending(), 0u);
+  EXPECT_EQ(random.left(), 0u);
   EXPECT_TRUE(window->Timer1->enabled());
   EXPECT_EQ(window->Timer1->interval(), 10000);
   EXPECT_TRUE(window->ssaver->checked());
@@ -136,14 +136,14 @@ TEST_F(ModesTest, ChoosingTheActiveModeChangesNothing) {
   EXPECT_EQ(endProgramCalls, 0);
 
   // Screen-Saver mode twice: no new direction, no re-centring, no black-out.
-  random.script({0.3f, 0.7f, 0.8f, 0.2f});
+  random.push({0.3f, 0.7f, 0.8f, 0.2f});
   choose(window->ssaver);
   window->abb = 5;
   window->dbb = 6;
   window->Text5->setValue("20");
   window->canvasImage().fillBox(10, 10, 10, 10, kWhite);
   choose(window->ssaver);
-  EXPECT_EQ(random.pending(), 2u);
+  EXPECT_EQ(random.left(), 2u);
   EXPECT_EQ(window->abb, 5);
   EXPECT_EQ(window->dbb, 6);
   EXPECT_EQ(window->Text5->value(), "20");
