@@ -25,21 +25,21 @@ void capBox(TextBox* box, double cap) {
 // The thirteen controls the panel shows, and the complexity-of-shape and
 // number-of-sides pairs, which belong to it but are never shown with it.
 void Velmorad::showParameterPanel() {
-  for (QWidget* control : shownPanelControls()) control->show();
-  for (QWidget* control : hiddenPanelControls()) control->hide();
+  for (QWidget* control : parameterPanelShown()) control->show();
+  for (QWidget* control : parameterPanelHidden()) control->hide();
 }
 
 void Velmorad::hideParameterPanel() {
-  for (QWidget* control : shownPanelControls()) control->hide();
-  for (QWidget* control : hiddenPanelControls()) control->hide();
+  for (QWidget* control : parameterPanelShown()) control->hide();
+  for (QWidget* control : parameterPanelHidden()) control->hide();
 }
 
-std::array<QWidget*, 13> Velmorad::shownPanelControls() const {
+std::array<QWidget*, 13> Velmorad::parameterPanelShown() const {
   return {Command1, Label2, Text2, Label3, Text3, Label5, Text5,
           Label7,   Text6,  Label8, Text7, Option1, Option2};
 }
 
-std::array<QWidget*, 4> Velmorad::hiddenPanelControls() const {
+std::array<QWidget*, 4> Velmorad::parameterPanelHidden() const {
   return {Label1, Text1, Label4, Text4};
 }
 

@@ -25,18 +25,13 @@ class ModesTest : public HandlersFixture {
     shapes.finished.clear();
   }
 
-  std::vector<QWidget*> panel() {
-    return {window->Command1, window->Label2, window->Text2, window->Label3, window->Text3,
-            window->Label5,   window->Text5,  window->Label7, window->Text6, window->Label8,
-            window->Text7,    window->Option1, window->Option2};
-  }
   bool panelShown() {
-    for (QWidget* control : panel())
+    for (QWidget* control : window->parameterPanelShown())
       if (!visibleFlag(control)) return false;
     return true;
   }
   bool panelHidden() {
-    for (QWidget* control : panel())
+    for (QWidget* control : window->parameterPanelShown())
       if (visibleFlag(control)) return false;
     return true;
   }

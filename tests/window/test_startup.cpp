@@ -114,14 +114,8 @@ TEST_F(StartupTest, IntroHidesTheMenusUntilClickToBegin) {
   EXPECT_FALSE(visibleFlag(window->Command3));
   for (MenuItem* item : {window->options, window->patmode5, window->orderinfo})
     EXPECT_TRUE(item->visible()) << item->caption().toStdString();
-  for (QWidget* shown : std::initializer_list<QWidget*>{
-           window->Command1, window->Label2, window->Text2, window->Label3, window->Text3,
-           window->Label5, window->Text5, window->Label7, window->Text6, window->Label8,
-           window->Text7, window->Option1, window->Option2})
-    EXPECT_TRUE(visibleFlag(shown));
-  for (QWidget* hidden : std::initializer_list<QWidget*>{window->Label1, window->Text1,
-                                                          window->Label4, window->Text4})
-    EXPECT_FALSE(visibleFlag(hidden));
+  for (QWidget* shown : window->parameterPanelShown()) EXPECT_TRUE(visibleFlag(shown));
+  for (QWidget* hidden : window->parameterPanelHidden()) EXPECT_FALSE(visibleFlag(hidden));
 }
 
 TEST_F(StartupTest, IntroTicksShowEveryFileOncePerCycle) {
