@@ -8,6 +8,7 @@
 #include <string>
 
 #include "canvas.h"
+#include "generator_host.h"
 #include "headless_host.h"
 #include "random_source.h"
 #include "shape_generator.h"

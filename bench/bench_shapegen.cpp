@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "generator_host.h"
 #include "generator_observer.h"
 #include "headless_host.h"
 #include "random_source.h"
