@@ -9,6 +9,7 @@
 #include "bmp_builder.h"
 #include "canvas.h"
 #include "generator_host.h"
+#include "headless_host.h"
 #include "random_source.h"
 #include "shape_generator.h"
 #include "window_state.h"
@@ -16,39 +17,6 @@
 namespace {
 
 using namespace velmora;
-
-// The generator's view of a plain canvas at the window's design size.
-class PictureHost final : public GeneratorHost {
- public:
-  explicit PictureHost(std::uint32_t seed) : random_(seed) {}
-  std::string boxText(TextBoxId box) override {
-    switch (box) {
-      case TextBoxId::Text2: return "100";
-      case TextBoxId::Text3: return detail;
-      case TextBoxId::Text4: return sides;
-      case TextBoxId::Text5: return "10";
-    }
-    return "";
-  }
-  void setBoxText(TextBoxId, const std::string&) override {}
-  bool option2Selected() override { return fancy; }
-  void processEvents() override {}
-  Canvas& canvas() override { return canvas_; }
-  Canvas& picture1() override { return picture1_; }
-  void setPicture1Height(float h) override { picture1_.resize(picture1_.width(), static_cast<int>(h)); }
-  void setPicture1Width(float w) override { picture1_.resize(static_cast<int>(w), picture1_.height()); }
-  RandomSource& random() override { return random_; }
-  void endProgram() override {}
-
-  std::string detail = "16";
-  std::string sides = "4";
-  bool fancy = false;
-
- private:
-  Canvas canvas_{592, 552, kBlack};
-  Canvas picture1_{0, 0, kBlack};
-  ClockRandom random_;
-};
 
 struct Recipe {
   const char* file;
@@ -68,10 +36,13 @@ void writeBmp(const std::string& path, const Picture& p) {
 // The first seed from `seed` on whose shape shows at least `colours` colours.
 Picture makePicture(const Recipe& r, std::uint32_t seed) {
   for (;; ++seed) {
-    PictureHost host(seed);
-    host.sides = r.sides;
-    host.fancy = r.fancy;
-    host.detail = r.detail;
+    // A plain canvas at the window's design size.
+    testing::HeadlessHost host(592, 552, kBlack);
+    ClockRandom random(seed);
+    host.useRandomSource(&random);
+    host.boxes[TextBoxId::Text3] = r.detail;
+    host.boxes[TextBoxId::Text4] = r.sides;
+    host.option2 = r.fancy;
     WindowState state;
     state.tcolor = r.basic ? 0 : 1;
     ShapeGenerator generator(state, host);

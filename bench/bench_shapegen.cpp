@@ -19,6 +19,7 @@
 #include "canvas.h"
 #include "generator_host.h"
 #include "generator_observer.h"
+#include "headless_host.h"
 #include "random_source.h"
 #include "shape_generator.h"
 #include "window_state.h"
@@ -27,31 +28,6 @@ namespace {
 
 using namespace velmora;
 using Clock = std::chrono::steady_clock;
-
-class BenchHost : public GeneratorHost {
- public:
-  BenchHost(int w, int h) : canvas_(w, h), box_(0, 0) {}
-  std::string boxText(TextBoxId box) override { return texts_[static_cast<std::size_t>(box)]; }
-  void setBoxText(TextBoxId box, const std::string& text) override { texts_[static_cast<std::size_t>(box)] = text; }
-  bool option2Selected() override { return fancy; }
-  void processEvents() override {}
-  Canvas& canvas() override { return canvas_; }
-  Canvas& picture1() override { return box_; }
-  void setPicture1Height(float h) override { box_.resize(box_.width(), static_cast<int>(h)); }
-  void setPicture1Width(float w) override { box_.resize(static_cast<int>(w), box_.height()); }
-  RandomSource& random() override { return random_; }
-  void endProgram() override {}
-
-  void setSides(const char* sides) { texts_[static_cast<std::size_t>(TextBoxId::Text4)] = sides; }
-  void reseed(std::uint32_t seed) { random_.reseed(seed); }
-  bool fancy = false;
-
- private:
-  Canvas canvas_;
-  Canvas box_;
-  ClockRandom random_;
-  std::array<std::string, 4> texts_{"100", "16", "4", "10"};  // Text2, Text3, Text4, Text5
-};
 
 // Times the phases and counts the attempts of each shape.
 class PhaseClock : public GeneratorObserver {
@@ -113,9 +89,11 @@ void BM_WmemsetFloor(benchmark::State& state) {
 void BM_Shape(benchmark::State& state) {
   const bool pattern = state.range(0) == 1;
   const int w = static_cast<int>(state.range(2)), h = static_cast<int>(state.range(3));
-  BenchHost host(w, h);
-  host.setSides(state.range(1) == 8 ? "8" : "4");
-  host.fancy = state.range(4) == 1;
+  testing::HeadlessHost host(w, h, kBlack);
+  ClockRandom random;  // reseeded before every shape
+  host.useRandomSource(&random);
+  host.boxes[TextBoxId::Text4] = std::string(state.range(1) == 8 ? "8" : "4");
+  host.option2 = state.range(4) == 1;
   WindowState windowState;
   windowState.tcolor = 1;
   ShapeGenerator generator(windowState, host);
@@ -125,7 +103,7 @@ void BM_Shape(benchmark::State& state) {
   std::vector<double> shapeSeconds;
   std::uint32_t seed = 1;
   for (auto _ : state) {
-    host.reseed(seed++);
+    random.reseed(seed++);
     const Clock::time_point t0 = Clock::now();
     pattern ? generator.makeshape2() : generator.makeshape();
     shapeSeconds.push_back(std::chrono::duration<double>(Clock::now() - t0).count());

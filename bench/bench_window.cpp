@@ -10,7 +10,7 @@
 #include <string>
 
 #include "canvas_view.h"
-#include "toolkit.h"
+#include "timer.h"
 #include "velmorad.h"
 
 namespace velmora {

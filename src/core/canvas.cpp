@@ -5,15 +5,12 @@
 #include <cstring>
 #include <limits>
 
+#include "colour.h"
 #include "pixel_span.h"
 
 namespace velmora {
 
 namespace {
-
-// Only the low 24 bits of a colour are a colour; the bits above are never
-// stored, so the flood fill can use them as its visited mark.
-constexpr std::uint32_t kColourMask = 0x00ffffffu;
 
 std::uint32_t stored(ColourValue colour) { return static_cast<std::uint32_t>(colour) & kColourMask; }
 
@@ -103,7 +100,9 @@ void Canvas::resize(int width, int height) {
   if (width == width_ && height == height_) return;
   std::vector<std::uint32_t> next(static_cast<std::size_t>(width) * height, stored(background_));
   const int keepW = std::min(width, width_);
-  const int keepH = std::min(height, height_);
+  // An image with no columns has no pixel storage (its data() may be null),
+  // so there is nothing to copy from or into.
+  const int keepH = keepW > 0 ? std::min(height, height_) : 0;
   for (int y = 0; y < keepH; ++y) {
     std::memcpy(next.data() + static_cast<std::size_t>(y) * width,
                 pixels_.data() + static_cast<std::size_t>(y) * width_,

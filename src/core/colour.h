@@ -17,6 +17,11 @@ constexpr ColourValue kLightGrey = 12632256;      // palette entry 7
 constexpr ColourValue kWhite = 16777215;          // palette entry 15
 constexpr ColourValue kNoPixel = -1;              // what a read outside an image returns
 
+// The bits of a stored pixel that hold its colour. Only the low 24 bits of a
+// colour are a colour; the bits above are never stored, so the flood fill can
+// use them as its visited mark.
+constexpr std::uint32_t kColourMask = 0x00ffffffu;
+
 constexpr ColourValue rgb(int red, int green, int blue) {
   return static_cast<ColourValue>((red & 0xff) | ((green & 0xff) << 8) | ((blue & 0xff) << 16));
 }

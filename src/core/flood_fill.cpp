@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "colour.h"
 #include "pixel_span.h"
 
 #if defined(__SSE2__)
@@ -14,7 +15,6 @@ namespace velmora {
 
 namespace {
 
-constexpr std::uint32_t kColourMask = 0x00ffffffu;
 // Pixels hold 24-bit colours only; this bit marks a pixel the fill has
 // painted but not yet given its brush colour.
 constexpr std::uint32_t kVisitedBit = 0x01000000u;

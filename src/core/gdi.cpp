@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "canvas.h"
+#include "colour.h"
 #include "flood_fill.h"
 
 namespace velmora {
@@ -100,7 +101,7 @@ int FloodFill(HDC dc, int x, int y, ColourValue border) {
   const Canvas& canvas = *context.canvas;
   if (x < 0 || y < 0 || x >= canvas.width() || y >= canvas.height()) return 0;
   const std::uint32_t seed = canvas.pixels()[static_cast<std::size_t>(y) * canvas.width() + x];
-  if (seed == (static_cast<std::uint32_t>(border) & 0x00ffffffu)) return 0;
+  if (seed == (static_cast<std::uint32_t>(border) & kColourMask)) return 0;
   context.lastChanged = floodFill(*context.canvas, x, y, border, brushColour(t, context.selected));
   return 1;
 }

@@ -114,6 +114,10 @@ class Velmorad : public QMainWindow, public WindowState, public GeneratorHost {
   // ---- parameter panel (velmorad_panel.cpp) ----
   void showParameterPanel();
   void hideParameterPanel();
+  // The panel's controls that showParameterPanel shows, and those it keeps
+  // hidden.
+  std::array<QWidget*, 13> parameterPanelShown() const;
+  std::array<QWidget*, 4> parameterPanelHidden() const;
   void Text2_KeyUp(int keyCode, int shift);
   void Text3_KeyUp(int keyCode, int shift);
   void Text5_KeyUp(int keyCode, int shift);
@@ -191,10 +195,6 @@ class Velmorad : public QMainWindow, public WindowState, public GeneratorHost {
   // A new diagonal drift direction: awb, then bwb, each +0.01 or -0.01
   // (velmorad_drift.cpp).
   void drawDriftDirection();
-  // The panel's controls that showParameterPanel shows, and those it keeps
-  // hidden (velmorad_panel.cpp).
-  std::array<QWidget*, 13> shownPanelControls() const;
-  std::array<QWidget*, 4> hiddenPanelControls() const;
 
   ClockRandom clockRandom_;
   RandomSource* random_ = &clockRandom_;

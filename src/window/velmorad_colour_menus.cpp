@@ -1,6 +1,6 @@
 // The colour-mode items and the (hidden) complexity items. No guards: each
 // runs in full on every click and sets both marks of its pair.
-#include "toolkit.h"
+#include "menu_item.h"
 #include "velmorad.h"
 
 namespace velmora {

@@ -18,6 +18,8 @@
 // with either sign, so its step turns round on every pass and it stays put on
 // that axis until it is re-centred or the window grows.
 #include "canvas_view.h"
+#include "menu_item.h"
+#include "timer.h"
 #include "toolkit.h"
 #include "velmorad.h"
 

@@ -14,8 +14,11 @@
 #include <utility>
 
 #include "canvas_view.h"
+#include "caption_buttons.h"
+#include "menu_item.h"
 #include "text_box.h"
 #include "picture_loading.h"
+#include "timer.h"
 #include "toolkit.h"
 #include "velmorad.h"
 

@@ -17,7 +17,10 @@
 
 #include "canvas_view.h"
 #include "leading_number.h"
+#include "menu_item.h"
+#include "seconds_waited.h"
 #include "text_box.h"
+#include "timer.h"
 #include "toolkit.h"
 #include "velmorad.h"
 
@@ -42,9 +45,7 @@ void Velmorad::ssaver_Click() {
   Picture1->setBoxHeight(swidth + 2);
   Picture1->show();
 
-  double seconds = leadingNumber(Text5->value());
-  if (seconds < 1) seconds = 1;
-  if (seconds > 50) seconds = 50;
+  const double seconds = secondsWaitedWithinBounds(leadingNumber(Text5->value()));
   Text5->setValue(numberText(seconds));
   const double milliseconds = std::nearbyint(leadingNumber(Text5->value()) * 1000);
   Timer1->setInterval(static_cast<std::int32_t>(milliseconds));

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "canvas_view.h"
+#include "timer.h"
 #include "toolkit.h"
 #include "velmorad.h"
 

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "leading_number.h"
+#include "seconds_waited.h"
 #include "text_box.h"
 #include "velmorad.h"
 
@@ -24,27 +25,27 @@ void capBox(TextBox* box, double cap) {
 // The thirteen controls the panel shows, and the complexity-of-shape and
 // number-of-sides pairs, which belong to it but are never shown with it.
 void Velmorad::showParameterPanel() {
-  for (QWidget* control : shownPanelControls()) control->show();
-  for (QWidget* control : hiddenPanelControls()) control->hide();
+  for (QWidget* control : parameterPanelShown()) control->show();
+  for (QWidget* control : parameterPanelHidden()) control->hide();
 }
 
 void Velmorad::hideParameterPanel() {
-  for (QWidget* control : shownPanelControls()) control->hide();
-  for (QWidget* control : hiddenPanelControls()) control->hide();
+  for (QWidget* control : parameterPanelShown()) control->hide();
+  for (QWidget* control : parameterPanelHidden()) control->hide();
 }
 
-std::array<QWidget*, 13> Velmorad::shownPanelControls() const {
+std::array<QWidget*, 13> Velmorad::parameterPanelShown() const {
   return {Command1, Label2, Text2, Label3, Text3, Label5, Text5,
           Label7,   Text6,  Label8, Text7, Option1, Option2};
 }
 
-std::array<QWidget*, 4> Velmorad::hiddenPanelControls() const {
+std::array<QWidget*, 4> Velmorad::parameterPanelHidden() const {
   return {Label1, Text1, Label4, Text4};
 }
 
 void Velmorad::Text2_KeyUp(int, int) { capBox(Text2, 400); }
 void Velmorad::Text3_KeyUp(int, int) { capBox(Text3, 25); }
-void Velmorad::Text5_KeyUp(int, int) { capBox(Text5, 50); }
+void Velmorad::Text5_KeyUp(int, int) { capBox(Text5, kMostSecondsWaited); }
 // Writing the cap raises the change again; that run finds the cap and stops.
 void Velmorad::Text6_Change() { capBox(Text6, 25); }
 void Velmorad::Text7_Change() { capBox(Text7, 9); }

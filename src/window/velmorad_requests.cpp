@@ -1,6 +1,7 @@
 // Shape requests: the button "Create random shape" and the "Pattern mode"
 // menu. mpattern (button and first shape) and ggmbj (screen-saver timer) are
 // written only here, always together, so they always agree.
+#include "menu_item.h"
 #include "toolkit.h"
 #include "velmorad.h"
 

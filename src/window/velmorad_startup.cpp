@@ -15,11 +15,15 @@
 // a missing or unreadable file.
 // Trap: the example flags mean "picked in this cycle"; flag 1 has no file and
 // is set after every pick, so the draw for a free flag always ends.
+#include <QPushButton>
+
 #include <cmath>
 #include <string>
 
 #include "canvas_view.h"
+#include "menu_item.h"
 #include "picture_loading.h"
+#include "timer.h"
 #include "toolkit.h"
 #include "velmorad.h"
 

@@ -2,22 +2,12 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "random_source.h"
+#include "scripted_random.h"
 
 namespace velmora {
 namespace {
-
-class Scripted : public RandomSource {
- public:
-  explicit Scripted(std::vector<float> values) : values_(std::move(values)) {}
-  float next() override { return values_.at(i_++); }
-
- private:
-  std::vector<float> values_;
-  std::size_t i_ = 0;
-};
 
 TEST(RandomWhole, IsTheIntegerPartOfTTimesNPlusOne) {
   const float justBelowOne = 16777215.0f / 16777216.0f;
@@ -34,7 +24,7 @@ TEST(RandomWhole, IsTheIntegerPartOfTTimesNPlusOne) {
       {justBelowOne, 16777215, 16777215}, {0.0f, 16777215, 1}, {0.5f, 16777215, 8388608},
   };
   for (const Case& c : cases) {
-    Scripted s({c.t});
+    testing::ScriptedRandom s{c.t};
     EXPECT_EQ(randomWhole(s, c.n), c.whole) << c.t << " x " << c.n;
   }
 }
@@ -66,7 +56,7 @@ TEST(ClockRandom, ReseedingRepeatsTheSequenceAndOtherSeedsDiffer) {
 TEST(ClockRandom, SpreadsEvenlyOverTheWholeRange) {
   // 14 buckets as the basic colour pick uses them; a chi-square far above
   // its 13 degrees of freedom would mean a biased source.
-  ClockRandom r(secondsSinceMidnight());
+  ClockRandom r(20240);  // a fixed seed: the same draws on every run
   constexpr int kDraws = 140000;
   std::array<int, 14> counts{};
   for (int i = 0; i < kDraws; ++i) ++counts.at(static_cast<std::size_t>(randomWhole(r, 14) - 1));

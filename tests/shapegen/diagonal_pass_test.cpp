@@ -4,17 +4,17 @@
 
 #include <cmath>
 
-#include "fake_host.h"
+#include "headless_host.h"
 #include "growth_loop.h"
 #include "walker_geometry.h"
 
 namespace velmora {
 namespace {
 
-using testing::FakeHost;
+using testing::HeadlessHost;
 
 struct Diagonal : ::testing::Test {
-  FakeHost host{800, 600};
+  HeadlessHost host{800, 600};
   WindowState state;
   GeneratorContext ctx{state, host, Variant::PatternPart};
 
@@ -58,7 +58,7 @@ TEST_F(Diagonal, EveryPassEndsAtTheEdgeOrAtTheStepLimit) {
   state.detailfz = 5;
   int limited = 0;
   for (std::uint32_t seed = 1; seed <= 200 && limited == 0; ++seed) {
-    FakeHost h(800, 600);
+    HeadlessHost h(800, 600);
     h.canvas().clearCanvas(kWhite);
     h.scripted().fallBackTo(seed);
     GeneratorContext c(state, h, Variant::PatternPart);

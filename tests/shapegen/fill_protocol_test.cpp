@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "background_fill.h"
-#include "fake_host.h"
+#include "headless_host.h"
 #include "walker_geometry.h"
 
 namespace velmora {
 namespace {
 
-using testing::FakeHost;
+using testing::HeadlessHost;
 
 struct Fills : ::testing::Test {
-  FakeHost host{40, 30};
+  HeadlessHost host{40, 30};
   WindowState state;
   GeneratorContext ctx{state, host, Variant::SingleShape};
   HBRUSH callerBrush = 0;  // selected before every test, as the window's own brush would be
@@ -112,7 +112,7 @@ TEST_F(Fills, ANonColourMakesNoBrushAndPaintsNothing) {
 }
 
 TEST(BackgroundFill, PaintsEverythingOutsideTheOutlineIncludingTheGuideCross) {
-  FakeHost host(400, 300);
+  HeadlessHost host(400, 300);
   WindowState state;
   state.swidth = 100;
   GeneratorContext ctx(state, host, Variant::SingleShape);
@@ -135,7 +135,7 @@ TEST(BackgroundFill, TheBorderBoxLiesAt1000OrJustOutsideALargerCanvas) {
   };
   for (const Case& k : {Case{1200, 1100}, Case{1920, 1080}, Case{1001, 1001}, Case{1100, 700}}) {
     SCOPED_TRACE(std::to_string(k.width) + "x" + std::to_string(k.height));
-    FakeHost host(k.width, k.height);
+    HeadlessHost host(k.width, k.height);
     WindowState state;
     state.swidth = 100;
     GeneratorContext ctx(state, host, Variant::SingleShape);
@@ -146,7 +146,7 @@ TEST(BackgroundFill, TheBorderBoxLiesAt1000OrJustOutsideALargerCanvas) {
       for (int x = 0; x < k.width; x += 7) ASSERT_EQ(c.readPixel(x, y), kOutlineColour) << x << "," << y;
     EXPECT_EQ(c.readPixel(k.width - 1, k.height - 1), kOutlineColour);
   }
-  FakeHost small(1000, 900);
+  HeadlessHost small(1000, 900);
   WindowState state;
   state.swidth = 100;
   GeneratorContext ctx(state, small, Variant::SingleShape);
@@ -159,7 +159,7 @@ TEST(BackgroundFill, PatternPartDotsLeftOfTheLeadWalkerFirst) {
   // With the lead walker at (151, 1) the extra dot lands on the fill's seed
   // (1, 1): the fill then paints nothing and must still end.
   for (Variant variant : {Variant::SingleShape, Variant::PatternPart}) {
-    FakeHost host(300, 300);
+    HeadlessHost host(300, 300);
     WindowState state;
     state.swidth = 100;
     state.a = 151;
@@ -186,7 +186,7 @@ TEST(CornerFix, TopLeftWhiteRegionTakesTheTopRightColour) {
       {rgb(9, 9, 9), teal, rgb(9, 9, 9)},  // not white: nothing happens
   };
   for (const Case& c : cases) {
-    FakeHost host(200, 200);
+    HeadlessHost host(200, 200);
     WindowState state;
     state.swidth = 100;
     GeneratorContext ctx(state, host, Variant::PatternPart);
@@ -205,7 +205,7 @@ TEST(CornerFix, TopLeftWhiteRegionTakesTheTopRightColour) {
 
 TEST(CornerFix, TopRightOutsideTheCanvasFillsNothing) {
   // 80 x 200: cx = 40, the top-right test pixel (84, 56) lies outside.
-  FakeHost host(80, 200);
+  HeadlessHost host(80, 200);
   WindowState state;
   state.swidth = 100;
   GeneratorContext ctx(state, host, Variant::PatternPart);

@@ -2,18 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_host.h"
+#include "headless_host.h"
 #include "steering.h"
 #include "walker_geometry.h"
 
 namespace velmora {
 namespace {
 
-using testing::FakeHost;
+using testing::HeadlessHost;
 
 // An 800 x 600 canvas: the square is [350, 450] x [250, 350].
 struct Growth : ::testing::Test {
-  FakeHost host{800, 600};
+  HeadlessHost host{800, 600};
   WindowState state;
   GeneratorContext ctx{state, host, Variant::SingleShape};
 
@@ -177,7 +177,7 @@ TEST(RestartBox, ErasesEverythingASecondAttemptDrew) {
   // An attempt after a restart draws on an all-white canvas: dots, the guide
   // cross, the frame box, and (through a fill) a whole region. The next
   // restart must take every one of them away again.
-  FakeHost host(300, 200);
+  HeadlessHost host(300, 200);
   WindowState state;
   state.swidth = 100;
   GeneratorContext ctx(state, host, Variant::PatternPart);

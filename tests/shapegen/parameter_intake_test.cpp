@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "fake_host.h"
+#include "headless_host.h"
 #include "shape_generator.h"
 
 namespace velmora {
 namespace {
 
-using testing::FakeHost;
+using testing::HeadlessHost;
 
 struct Intake : ::testing::Test {
-  FakeHost host{800, 600};
+  HeadlessHost host{800, 600};
   WindowState state;
   GeneratorContext ctx{state, host, Variant::SingleShape};
 };
@@ -146,7 +146,7 @@ TEST(GeneratorFrame, PhaseOrderOfEachVariant) {
         P::CornerFix, P::ShapeCapture}},
   };
   for (const Case& c : cases) {
-    FakeHost host(592, 552);
+    HeadlessHost host(592, 552);
     host.scripted().fallBackTo(11);
     host.boxes[TextBoxId::Text4] = c.sides;
     WindowState state;
@@ -168,7 +168,7 @@ TEST(GeneratorFrame, LeftoverModesDoNotChangeTheShape) {
   for (bool pattern : {false, true}) {
     Picture shapes[2];
     for (int run = 0; run < 2; ++run) {
-      FakeHost host(300, 300);
+      HeadlessHost host(300, 300);
       host.scripted().fallBackTo(5);
       WindowState state;
       state.tcolor = 1;
@@ -186,7 +186,7 @@ TEST(GeneratorFrame, LeftoverModesDoNotChangeTheShape) {
 }
 
 TEST(GeneratorFrame, NestedShapeIsReplacedByTheInterruptedOne) {
-  FakeHost host(400, 300);
+  HeadlessHost host(400, 300);
   host.scripted().fallBackTo(3);
   WindowState state;
   state.tcolor = 1;
@@ -214,7 +214,7 @@ TEST(GeneratorFrame, NestedShapeIsReplacedByTheInterruptedOne) {
 
 TEST(GeneratorFrame, AFailedCaptureStopsEveryActiveCall) {
   // No canvas: the copy into Picture1 has nothing to copy from and fails.
-  FakeHost host(0, 0);
+  HeadlessHost host(0, 0);
   host.scripted().fallBackTo(2);
   WindowState state;
   state.tcolor = 1;

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "fake_host.h"
+#include "headless_host.h"
 #include "walker_geometry.h"
 
 namespace velmora {
 namespace {
 
-using testing::FakeHost;
+using testing::HeadlessHost;
 
 // The number a draw of t gives: basic k = floor(14 t) + 1, true colour
 // k = floor(16777215 t') + 1.
@@ -21,7 +21,7 @@ float trueDraw(int k) { return static_cast<float>(k) / 16777216.0f; }
 // cut out at all eight images of an offset box: enclosed regions as the
 // background fill leaves them.
 struct Regions : ::testing::Test {
-  FakeHost host{200, 200};
+  HeadlessHost host{200, 200};
   WindowState state;
   GeneratorContext ctx{state, host, Variant::SingleShape};
   testing::ScriptedRandom& random = host.scripted();

@@ -2,24 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_host.h"
+#include "headless_host.h"
 #include "shape_generator.h"
 
 namespace velmora {
 namespace {
 
-using testing::FakeHost;
+using testing::HeadlessHost;
 using testing::kBoxBackground;
 
 struct Capture : ::testing::TestWithParam<bool> {
-  void makeShape(FakeHost& host, WindowState& state) {
+  void makeShape(HeadlessHost& host, WindowState& state) {
     ShapeGenerator generator(state, host);
     GetParam() ? generator.makeshape2() : generator.makeshape();
   }
 };
 
 TEST_P(Capture, Picture1HoldsTheSquareWithAOnePixelMargin) {
-  FakeHost host(592, 552);  // centre (296, 276)
+  HeadlessHost host(592, 552);  // centre (296, 276)
   host.scripted().fallBackTo(8);
   WindowState state;
   state.tcolor = 1;
@@ -50,7 +50,7 @@ TEST_P(Capture, ScreenSaverModeBlacksOutTheCanvasButNotTheBox) {
   // The same random sequence in both modes gives the same shape.
   Picture shapes[2];
   for (int ssmode = 0; ssmode < 2; ++ssmode) {
-    FakeHost host(1920, 1080);  // centre (960, 540)
+    HeadlessHost host(1920, 1080);  // centre (960, 540)
     host.scripted().fallBackTo(12);
     WindowState state;
     state.tcolor = 0;
@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(BothVariants, Capture, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "makeshape2" : "makeshape"; });
 
 // A shape box that cannot be given a size: its snapshot holds no picture.
-class StuckBoxHost : public FakeHost {
+class StuckBoxHost : public HeadlessHost {
  public:
-  using FakeHost::FakeHost;
+  using HeadlessHost::HeadlessHost;
   void setPicture1Height(float) override {}
   void setPicture1Width(float) override {}
 };

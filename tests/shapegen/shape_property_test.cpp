@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "fake_host.h"
+#include "headless_host.h"
 #include "shape_generator.h"
 
 namespace velmora {
 namespace {
 
-using testing::FakeHost;
+using testing::HeadlessHost;
 using testing::kBoxBackground;
 
 // One canvas size and how many shapes each configuration draws on it.
@@ -77,7 +77,7 @@ TEST_P(ShapeProperties, EveryShapeReturnsSymmetricAndInItsColours) {
                                    (pattern ? " makeshape2" : " makeshape") + " nsides " +
                                    std::to_string(static_cast<int>(nsides)) + " tcolor " +
                                    std::to_string(static_cast<int>(tcolor)) + " seed " + std::to_string(seed);
-          FakeHost host(size.w, size.h);
+          HeadlessHost host(size.w, size.h);
           host.scripted().fallBackTo(static_cast<std::uint32_t>(seed * 7919 + size.w));
           host.boxes[TextBoxId::Text4] = nsides == 8 ? "8" : "4";
           host.boxes[TextBoxId::Text3] = std::to_string(1 + (seed * 5) % 25);
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(CanvasSizes, ShapeProperties,
 TEST(ShapeSymmetry, HoldsWhenTheCentresCoordinatesDifferInParity) {
   for (bool pattern : {false, true})
     for (int seed = 1; seed <= 500; ++seed) {
-      FakeHost host(603, 552);
+      HeadlessHost host(603, 552);
       host.scripted().fallBackTo(static_cast<std::uint32_t>(seed * 104729 + pattern));
       host.boxes[TextBoxId::Text3] = std::to_string(1 + seed % 25);
       host.option2 = seed % 3 != 0;

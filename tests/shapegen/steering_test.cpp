@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "fake_host.h"
+#include "headless_host.h"
 
 namespace velmora {
 namespace {
 
-using testing::FakeHost;
+using testing::HeadlessHost;
 
 struct Steering : ::testing::Test {
-  FakeHost host{800, 600};
+  HeadlessHost host{800, 600};
   WindowState state;
   GeneratorContext ctx{state, host, Variant::SingleShape};
   testing::ScriptedRandom& random = host.scripted();

@@ -5,15 +5,15 @@
 #include <set>
 #include <utility>
 
-#include "fake_host.h"
+#include "headless_host.h"
 
 namespace velmora {
 namespace {
 
-using testing::FakeHost;
+using testing::HeadlessHost;
 
 struct Walkers800 : ::testing::Test {
-  FakeHost host{800, 600};
+  HeadlessHost host{800, 600};
   WindowState state;
   GeneratorContext ctx{state, host, Variant::SingleShape};
 

@@ -1,19 +1,19 @@
 // What the tests of start-up, drift, shape requests, display modes and the
-// notice screen share: a random source that plays back scripted numbers, an
-// observer that records which variant every finished shape was, a working
-// directory holding example files, and a fixture that brings the window
-// through the real start-up to the running state.
+// notice screen share: a random source that plays back scripted numbers and
+// then a fixed pseudo-random sequence, an observer that records which
+// variant every finished shape was, a working directory holding example
+// files, and a fixture that brings the window through the real start-up to
+// the running state.
 #pragma once
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <deque>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,29 +21,10 @@
 #include "bmp_builder.h"
 #include "generator_observer.h"
 #include "random_source.h"
+#include "scripted_random.h"
 #include "window_fixture.h"
 
 namespace velmora::testing {
-
-// Plays back the scripted numbers in order; once they are used up it goes on
-// with a fixed pseudo-random sequence, so a shape can be drawn after them.
-class ScriptedRandom final : public RandomSource {
- public:
-  void script(std::initializer_list<float> values) { queue_.insert(queue_.end(), values); }
-  std::size_t pending() const { return queue_.size(); }
-  float next() override {
-    if (!queue_.empty()) {
-      const float value = queue_.front();
-      queue_.pop_front();
-      return value;
-    }
-    return fallback_.next();
-  }
-
- private:
-  std::deque<float> queue_;      // scripted numbers still to come
-  ClockRandom fallback_{12345};  // the numbers after the script
-};
 
 // Which variant each finished shape was, in the order the shapes finished.
 // Only the pattern part runs the corner fix. Shapes may nest, so the shapes
@@ -107,6 +88,7 @@ class HandlersFixture : public WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
+    random.fallBackTo(12345);  // a shape can be drawn after the scripted numbers
     window->setRandomSource(&random);
     window->shapeGenerator().setObserver(&shapes);
   }
@@ -157,7 +139,7 @@ class HandlersFixture : public WindowFixture {
     return n;
   }
 
-  ScriptedRandom random;  // the window's random source
+  ScriptedRandom random;  // the window's random source: scripted, then seeded
   ShapeRecorder shapes;   // every shape the window's generator finished
 };
 

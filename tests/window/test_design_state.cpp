@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "menu_item.h"
+#include "timer.h"
 #include "window_fixture.h"
 
 namespace velmora::testing {

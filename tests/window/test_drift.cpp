@@ -2,6 +2,8 @@
 // turn at every edge, a box stuck beyond the edge, the slow pass waiting for
 // its timer tick, and the two speed items.
 #include "handlers_fixture.h"
+#include "menu_item.h"
+#include "timer.h"
 
 namespace velmora::testing {
 namespace {

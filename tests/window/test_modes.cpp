@@ -9,6 +9,8 @@
 #include <set>
 
 #include "handlers_fixture.h"
+#include "menu_item.h"
+#include "timer.h"
 
 namespace velmora::testing {
 namespace {
@@ -23,18 +25,13 @@ class ModesTest : public HandlersFixture {
     shapes.finished.clear();
   }
 
-  std::vector<QWidget*> panel() {
-    return {window->Command1, window->Label2, window->Text2, window->Label3, window->Text3,
-            window->Label5,   window->Text5,  window->Label7, window->Text6, window->Label8,
-            window->Text7,    window->Option1, window->Option2};
-  }
   bool panelShown() {
-    for (QWidget* control : panel())
+    for (QWidget* control : window->parameterPanelShown())
       if (!visibleFlag(control)) return false;
     return true;
   }
   bool panelHidden() {
-    for (QWidget* control : panel())
+    for (QWidget* control : window->parameterPanelShown())
       if (visibleFlag(control)) return false;
     return true;
   }
@@ -65,7 +62,7 @@ class ModesTest : public HandlersFixture {
 };
 
 TEST_F(ModesTest, EnteringScreenSaverMode) {
-  random.script({0.3f, 0.7f});
+  random.push({0.3f, 0.7f});
   choose(window->ssaver);
 
   EXPECT_EQ(window->ssmode, 1);
@@ -81,7 +78,7 @@ TEST_F(ModesTest, EnteringScreenSaverMode) {
   EXPECT_EQ(window->Picture1->top(), 226);
   EXPECT_EQ(window->awb, 0.01);
   EXPECT_EQ(window->bwb, -0.01);
-  EXPECT_EQ(random.pending(), 0u);
+  EXPECT_EQ(random.left(), 0u);
   EXPECT_TRUE(window->Timer1->enabled());
   EXPECT_EQ(window->Timer1->interval(), 10000);
   EXPECT_TRUE(window->ssaver->checked());
@@ -134,14 +131,14 @@ TEST_F(ModesTest, ChoosingTheActiveModeChangesNothing) {
   EXPECT_EQ(endProgramCalls, 0);
 
   // Screen-Saver mode twice: no new direction, no re-centring, no black-out.
-  random.script({0.3f, 0.7f, 0.8f, 0.2f});
+  random.push({0.3f, 0.7f, 0.8f, 0.2f});
   choose(window->ssaver);
   window->abb = 5;
   window->dbb = 6;
   window->Text5->setValue("20");
   window->canvasImage().fillBox(10, 10, 10, 10, kWhite);
   choose(window->ssaver);
-  EXPECT_EQ(random.pending(), 2u);
+  EXPECT_EQ(random.left(), 2u);
   EXPECT_EQ(window->abb, 5);
   EXPECT_EQ(window->dbb, 6);
   EXPECT_EQ(window->Text5->value(), "20");

@@ -9,6 +9,8 @@
 #include <set>
 
 #include "handlers_fixture.h"
+#include "menu_item.h"
+#include "timer.h"
 
 namespace velmora::testing {
 namespace {
@@ -45,10 +47,10 @@ class NoticeTest : public HandlersFixture {
 };
 
 TEST_F(NoticeTest, OpeningShowsAPictureAtOnceAndHidesThePanel) {
-  random.script({0.15f, 0.5f});  // 2 is reserved, then 4
+  random.push({0.15f, 0.5f});  // 2 is reserved, then 4
   choose(window->orderinfo);
 
-  EXPECT_EQ(random.pending(), 0u);
+  EXPECT_EQ(random.left(), 0u);
   EXPECT_EQ(shownIndex(), 4);
   EXPECT_EQ(flagsSet(), 2);
   EXPECT_EQ(window->exampleShown[2], 1);
@@ -81,9 +83,9 @@ TEST_F(NoticeTest, ScriptedPicksSkipShownAndReservedIndices) {
   int n = 0;
   for (const Pick& p : picks) {
     SCOPED_TRACE(::testing::Message() << "pick " << ++n);
-    for (float r : p.draws) random.script({r});
+    for (float r : p.draws) random.push({r});
     window->Timer2_Timer();
-    EXPECT_EQ(random.pending(), 0u);
+    EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(shownIndex(), p.shown);
     EXPECT_EQ(flagsSet(), p.flags);
   }
@@ -116,11 +118,11 @@ TEST_F(NoticeTest, ChoosingItAgainWhileOpenChangesNothing) {
   choose(window->orderinfo);
   const int first = shownIndex();
   const auto flags = window->exampleShown;
-  random.script({0.3f, 0.45f, 0.6f, 0.8f, 0.99f, 0.0f});
+  random.push({0.3f, 0.45f, 0.6f, 0.8f, 0.99f, 0.0f});
 
   choose(window->orderinfo);
 
-  EXPECT_EQ(random.pending(), 6u);
+  EXPECT_EQ(random.left(), 6u);
   EXPECT_EQ(shownIndex(), first);
   EXPECT_EQ(window->exampleShown, flags);
 }

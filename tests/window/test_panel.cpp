@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "menu_item.h"
 #include "window_fixture.h"
 
 namespace velmora::testing {
@@ -15,22 +17,29 @@ namespace {
 
 using Panel = WindowFixture;
 
-std::vector<QWidget*> shownByPanel(Velmorad& w) {
-  return {w.Command1, w.Label2, w.Text2, w.Label3, w.Text3, w.Label5, w.Text5,
-          w.Label7,   w.Text6,  w.Label8, w.Text7, w.Option1, w.Option2};
+// The one place the panel's members are spelt out; the other tests take
+// them from the window.
+TEST_F(Panel, HoldsTheDesignedThirteenShownAndFourHiddenControls) {
+  Velmorad& w = *window;
+  const std::array<QWidget*, 13> shown{w.Command1, w.Label2, w.Text2, w.Label3, w.Text3,
+                                       w.Label5,   w.Text5,  w.Label7, w.Text6, w.Label8,
+                                       w.Text7,    w.Option1, w.Option2};
+  const std::array<QWidget*, 4> hidden{w.Label1, w.Text1, w.Label4, w.Text4};
+  EXPECT_EQ(w.parameterPanelShown(), shown);
+  EXPECT_EQ(w.parameterPanelHidden(), hidden);
 }
-std::vector<QWidget*> neverShown(Velmorad& w) { return {w.Label1, w.Text1, w.Label4, w.Text4}; }
 
 TEST_F(Panel, ShowMakesThirteenVisibleAndKeepsFourHidden) {
-  for (QWidget* c : neverShown(*window)) c->show();  // even if they were up
+  for (QWidget* c : window->parameterPanelHidden()) c->show();  // even if they were up
   window->showParameterPanel();
-  for (QWidget* c : shownByPanel(*window)) EXPECT_TRUE(visibleFlag(c)) << c->objectName().toStdString();
-  for (QWidget* c : neverShown(*window)) EXPECT_FALSE(visibleFlag(c));
+  for (QWidget* c : window->parameterPanelShown())
+    EXPECT_TRUE(visibleFlag(c)) << c->objectName().toStdString();
+  for (QWidget* c : window->parameterPanelHidden()) EXPECT_FALSE(visibleFlag(c));
   EXPECT_TRUE(window->Text3->isVisible());  // really on the screen
 
   window->hideParameterPanel();
-  for (QWidget* c : shownByPanel(*window)) EXPECT_FALSE(visibleFlag(c));
-  for (QWidget* c : neverShown(*window)) EXPECT_FALSE(visibleFlag(c));
+  for (QWidget* c : window->parameterPanelShown()) EXPECT_FALSE(visibleFlag(c));
+  for (QWidget* c : window->parameterPanelHidden()) EXPECT_FALSE(visibleFlag(c));
   // Nothing outside the panel is touched.
   EXPECT_TRUE(visibleFlag(window->Command3));
   EXPECT_FALSE(visibleFlag(window->Label6));

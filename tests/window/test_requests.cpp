@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "handlers_fixture.h"
+#include "menu_item.h"
 
 namespace velmora::testing {
 namespace {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "handlers_fixture.h"
+#include "menu_item.h"
+#include "timer.h"
 
 namespace velmora::testing {
 namespace {
@@ -62,11 +64,11 @@ TEST_F(StartupTest, StartPickDrawsAgainWhileOneAndIgnoresUnreadableFiles) {
     window->exampleShown.fill(0);
     window->canvasImage().setBackgroundPicture(startPicture);
     window->tcolor = 0;
-    for (float r : c.draws) random.script({r});
+    for (float r : c.draws) random.push({r});
 
     window->startupBeforeIntro();
 
-    EXPECT_EQ(random.pending(), 0u);
+    EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(window->tcolor, 1);
     EXPECT_EQ(window->exampleShown[1], 1);
     EXPECT_EQ(pickedIndex(), c.file);
@@ -94,7 +96,7 @@ TEST_F(StartupTest, ClockSourceIsSeededWithTheSecondsSinceMidnight) {
 }
 
 TEST_F(StartupTest, IntroHidesTheMenusUntilClickToBegin) {
-  random.script({0.2f});
+  random.push({0.2f});
   window->startupBeforeIntro();
 
   for (int turn = 0; turn < 5; ++turn) EXPECT_FALSE(window->introWaitTurn());
@@ -112,14 +114,8 @@ TEST_F(StartupTest, IntroHidesTheMenusUntilClickToBegin) {
   EXPECT_FALSE(visibleFlag(window->Command3));
   for (MenuItem* item : {window->options, window->patmode5, window->orderinfo})
     EXPECT_TRUE(item->visible()) << item->caption().toStdString();
-  for (QWidget* shown : std::initializer_list<QWidget*>{
-           window->Command1, window->Label2, window->Text2, window->Label3, window->Text3,
-           window->Label5, window->Text5, window->Label7, window->Text6, window->Label8,
-           window->Text7, window->Option1, window->Option2})
-    EXPECT_TRUE(visibleFlag(shown));
-  for (QWidget* hidden : std::initializer_list<QWidget*>{window->Label1, window->Text1,
-                                                          window->Label4, window->Text4})
-    EXPECT_FALSE(visibleFlag(hidden));
+  for (QWidget* shown : window->parameterPanelShown()) EXPECT_TRUE(visibleFlag(shown));
+  for (QWidget* hidden : window->parameterPanelHidden()) EXPECT_FALSE(visibleFlag(hidden));
 }
 
 TEST_F(StartupTest, IntroTicksShowEveryFileOncePerCycle) {
@@ -170,16 +166,16 @@ TEST_F(StartupTest, IntroTicksKeepTheBackgroundWhenAFileFails) {
       {{0.6f}, exampleColour(6), 2},               // new cycle: 5 again, which fails
       {{0.62f, 0.2f}, exampleColour(2), 3},        // 5 taken, then 2
   };
-  random.script({0.2f});
+  random.push({0.2f});
   window->startupBeforeIntro();
   ASSERT_EQ(backgroundPixel(), exampleColour(2));
 
   int tick = 0;
   for (const Step& step : ticks) {
     SCOPED_TRACE(::testing::Message() << "tick " << ++tick);
-    for (float r : step.draws) random.script({r});
+    for (float r : step.draws) random.push({r});
     window->Timer4_Timer();
-    EXPECT_EQ(random.pending(), 0u);
+    EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(backgroundPixel(), step.background);
     EXPECT_EQ(flagsSet(), step.flags);
     EXPECT_EQ(window->exampleShown[1], 1);
@@ -269,7 +265,7 @@ TEST_F(StartupTest, StartPositionAndDirectionOfTheShapeBox) {
   QTest::mouseClick(window->Command3, Qt::LeftButton);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "r = " << c.rx);
-    random.script({c.rx, c.ry, c.rdx, c.rdy});
+    random.push({c.rx, c.ry, c.rdx, c.rdy});
     window->startupAfterIntro();
     EXPECT_EQ(window->abb, c.abb);
     EXPECT_EQ(window->dbb, c.dbb);

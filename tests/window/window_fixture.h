@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "canvas_view.h"
+#include "menu_item.h"
 #include "text_box.h"
 #include "toolkit.h"
 #include "velmorad.h"
