@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "shift_state.h"
+
 namespace velmora {
 
 namespace {
@@ -113,14 +115,6 @@ int TextBox::virtualKeyCode(const QKeyEvent* event) {
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
   return codeOfOtherKey(key);
-}
-
-int TextBox::shiftState(Qt::KeyboardModifiers modifiers) {
-  int shift = 0;
-  if (modifiers & Qt::ShiftModifier) shift |= 1;
-  if (modifiers & Qt::ControlModifier) shift |= 2;
-  if (modifiers & Qt::AltModifier) shift |= 4;
-  return shift;
 }
 
 // Key down is raised before the box sees the key. A handler that sets the
