@@ -110,6 +110,7 @@ PictureBox* makeHolder(QWidget* parent, QRect place, const char* resource) {
 Velmorad::Velmorad(bool autoActivate) : autoActivate_(autoActivate) {
   initBuiltInPictures();
   buildLayout();
+  createGenerator();
   connectHandlers();
 }
 
