@@ -171,7 +171,16 @@ class Velmorad : public QMainWindow, public WindowState {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void buildLayout();  // velmorad_layout.cpp
+  // The window as designed (velmorad_layout.cpp): caption, then the steps
+  // below in this order.
+  void buildLayout();
+  void createClientArea();
+  void createControls();
+  void setKeyboardOrder();
+  void createMenus();
+  void setMenuStartState();
+  void createTimers();
+  void openAtDesignSize();
   void createGenerator();  // velmorad_generator.cpp, once the controls exist
   void connectHandlers();
   // The example flags, shared by the intro and the notice slideshows
