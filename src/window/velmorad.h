@@ -182,7 +182,11 @@ class Velmorad : public QMainWindow, public WindowState {
   void createTimers();
   void openAtDesignSize();
   void createGenerator();  // velmorad_generator.cpp, once the controls exist
+  // Every event to its handler, by kind of source.
   void connectHandlers();
+  void connectControls();
+  void connectMenus();
+  void connectTimers();
   // The example flags, shared by the intro and the notice slideshows
   // (velmorad_startup.cpp): all seven cleared once all are set, and a draw
   // of 1..7 repeated until the flag drawn is free.

@@ -241,6 +241,13 @@ void Velmorad::openAtDesignSize() {
 }
 
 void Velmorad::connectHandlers() {
+  connectControls();
+  connectMenus();
+  connectTimers();
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { Form_Terminate(); });
+}
+
+void Velmorad::connectControls() {
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
   connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
@@ -256,7 +263,11 @@ void Velmorad::connectHandlers() {
   Text4->setKeyDownHandler([this](int& key, int shift) { Text4_KeyDown(key, shift); });
   Text6->setChangeHandler([this] { Text6_Change(); });
   Text7->setChangeHandler([this] { Text7_Change(); });
+  clientArea->setMouseDownHandler(
+      [this](int button, int shift, float x, float y) { Form_MouseDown(button, shift, x, y); });
+}
 
+void Velmorad::connectMenus() {
   regmode->setClickHandler([this] { regmode_Click(); });
   ssaver->setClickHandler([this] { ssaver_Click(); });
   tslow->setClickHandler([this] { tslow_Click(); });
@@ -269,16 +280,13 @@ void Velmorad::connectHandlers() {
   snormal->setClickHandler([this] { snormal_Click(); });
   scenter->setClickHandler([this] { scenter_Click(); });
   orderinfo->setClickHandler([this] { orderinfo_Click(); });
+}
 
+void Velmorad::connectTimers() {
   Timer1->setTickHandler([this] { Timer1_Timer(); });
   Timer2->setTickHandler([this] { Timer2_Timer(); });
   Timer4->setTickHandler([this] { Timer4_Timer(); });
   Timer7->setTickHandler([this] { Timer7_Timer(); });
-
-  clientArea->setMouseDownHandler(
-      [this](int button, int shift, float x, float y) { Form_MouseDown(button, shift, x, y); });
-
-  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { Form_Terminate(); });
 }
 
 // Activation comes once, when the window is first shown. Form_Activate never
