@@ -13,6 +13,9 @@ namespace velmora {
 
 ClientArea::ClientArea(QWidget* parent)
     : CanvasWidget(parent, kDesignWidth, kDesignHeight, kBlack) {
+  // A resize never throws drawn pixels away, and what the window shows for
+  // the first time is black, its design background, in every mode.
+  canvas().keepHiddenPixels(kBlack);
   resize(kDesignWidth, kDesignHeight);
 }
 

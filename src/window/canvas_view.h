@@ -10,8 +10,10 @@
 namespace velmora {
 
 // The window's client area: the central widget of the window. Its canvas is
-// the window's persistent image (592 x 552 at design, black background);
-// resizing the widget resizes the canvas and keeps its content. A mouse
+// the window's persistent image (592 x 552 at design, black background).
+// Resizing the widget resizes the canvas: a shrink keeps the pixels it hides
+// and shows them again when the area grows back, and area the window never
+// had before is black, whatever the canvas's background colour. A mouse
 // press on the area itself (not on a control over it) raises the mouse-down
 // handler with the button (1 left, 2 right, 4 middle), the shift state
 // (1 Shift, 2 Ctrl, 4 Alt) and the position in pixels.
