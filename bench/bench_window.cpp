@@ -113,6 +113,7 @@ BENCHMARK(BM_PeakResidentOverShapes)->Iterations(1000)->Unit(benchmark::kMillise
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  velmora::installCanvasFlush();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   velmora::runningWindow();

@@ -25,7 +25,9 @@ QApplication& app() {
   static QApplication* instance = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     initBuiltInPictures();
-    return new QApplication(argc, argv);
+    auto* application = new QApplication(argc, argv);
+    installCanvasFlush();
+    return application;
   }();
   return *instance;
 }

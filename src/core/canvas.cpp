@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
+#include <new>
+#include <tuple>
 
 #include "colour.h"
 #include "pixel_span.h"
@@ -82,9 +83,16 @@ int toPixel(double v) {
   return static_cast<int>(std::clamp(p, -kIntFar, kIntFar));
 }
 
+std::pair<int, int> Canvas::clampedSize(int width, int height) {
+  width = std::clamp(width, 0, kMaxSide);
+  height = std::clamp(height, 0, kMaxSide);
+  if (std::int64_t{width} * height > kMaxPixels) height = static_cast<int>(kMaxPixels / width);
+  return {width, height};
+}
+
 Canvas::Canvas(int width, int height, ColourValue background)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
+    : width_(clampedSize(width, height).first),
+      height_(clampedSize(width, height).second),
       pixels_(static_cast<std::size_t>(width_) * height_, stored(background)),
       background_(static_cast<ColourValue>(stored(background))),
       uniform_(true),
@@ -94,23 +102,30 @@ Canvas::Canvas(int width, int height, ColourValue background)
 
 Canvas::~Canvas() { gdi_detail::unregisterCanvas(dc_); }
 
+namespace {
+
+// Copies the top-left w x h block of one row-by-row image into another.
+void copyBlock(const std::uint32_t* from, int fromStride, std::uint32_t* to, int toStride, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  for (int y = 0; y < h; ++y)
+    std::copy_n(from + static_cast<std::size_t>(y) * fromStride, w, to + static_cast<std::size_t>(y) * toStride);
+}
+
+}  // namespace
+
 void Canvas::resize(int width, int height) {
-  width = std::max(width, 0);
-  height = std::max(height, 0);
+  std::tie(width, height) = clampedSize(width, height);
   if (width == width_ && height == height_) return;
-  std::vector<std::uint32_t> next(static_cast<std::size_t>(width) * height, stored(background_));
   const int keepW = std::min(width, width_);
-  // An image with no columns has no pixel storage (its data() may be null),
-  // so there is nothing to copy from or into.
-  const int keepH = keepW > 0 ? std::min(height, height_) : 0;
-  for (int y = 0; y < keepH; ++y) {
-    std::memcpy(next.data() + static_cast<std::size_t>(y) * width,
-                pixels_.data() + static_cast<std::size_t>(y) * width_,
-                static_cast<std::size_t>(keepW) * sizeof(std::uint32_t));
+  const int keepH = std::min(height, height_);
+  try {
+    if (keepHidden_)
+      resizeKeepingHidden(width, height);
+    else
+      resizeFilled(width, height, stored(background_));
+  } catch (const std::bad_alloc&) {
+    return;  // no memory for the new size: the old image stays
   }
-  pixels_ = std::move(next);
-  width_ = width;
-  height_ = height;
   uniform_ = false;
   // The kept part did not change: the dirty rectangle is clipped to the new
   // size and grows by the new strips on the right and at the bottom only.
@@ -119,6 +134,72 @@ void Canvas::resize(int width, int height) {
   markDirty(before.x, before.y, before.width, before.height);
   markDirty(keepW, 0, width_ - keepW, height_);
   markDirty(0, keepH, width_, height_ - keepH);
+}
+
+void Canvas::resizeFilled(int width, int height, std::uint32_t fill) {
+  std::vector<std::uint32_t> next(static_cast<std::size_t>(width) * height, fill);
+  copyBlock(pixels_.data(), width_, next.data(), width, std::min(width, width_), std::min(height, height_));
+  pixels_ = std::move(next);
+  width_ = width;
+  height_ = height;
+}
+
+void Canvas::keepHiddenPixels(ColourValue uncovered) {
+  keepHidden_ = true;
+  uncovered_ = stored(uncovered);
+  keptWidth_ = width_;
+  keptHeight_ = height_;
+  kept_ = {};
+}
+
+// 1. The extent grows to take in the new size. If it would pass the pixel
+//    limit, the hidden pixels are dropped and the extent starts again from
+//    the old and new size; if even that is too large, only the new size.
+// 2. The extent's store is the kept one (same extent) or a new one in the
+//    uncovered colour holding the kept one at its top-left.
+// 3. The current image goes into the store's top-left, and the new image is
+//    the store's top-left new size; while that is the whole extent, the
+//    store itself becomes the image and nothing is kept besides it.
+void Canvas::resizeKeepingHidden(int width, int height) {
+  int extentW = std::max(keptWidth_, width);
+  int extentH = std::max(keptHeight_, height);
+  bool dropHidden = false;
+  if (std::int64_t{extentW} * extentH > kMaxPixels) {
+    dropHidden = true;
+    extentW = std::max(width_, width);
+    extentH = std::max(height_, height);
+    if (std::int64_t{extentW} * extentH > kMaxPixels) {
+      resizeFilled(width, height, uncovered_);
+      kept_ = {};
+      keptWidth_ = width;
+      keptHeight_ = height;
+      return;
+    }
+  }
+  const bool reuse = !dropHidden && !kept_.empty() && extentW == keptWidth_ && extentH == keptHeight_;
+  const bool nothingHidden = width == extentW && height == extentH;
+  // Every allocation first.
+  std::vector<std::uint32_t> grown;
+  if (!reuse) grown.assign(static_cast<std::size_t>(extentW) * extentH, uncovered_);
+  std::vector<std::uint32_t> next;
+  if (!nothingHidden) next.resize(static_cast<std::size_t>(width) * height);
+
+  std::vector<std::uint32_t>& store = reuse ? kept_ : grown;
+  if (!reuse && !dropHidden && !kept_.empty())
+    copyBlock(kept_.data(), keptWidth_, grown.data(), extentW, keptWidth_, keptHeight_);
+  copyBlock(pixels_.data(), width_, store.data(), extentW, width_, height_);
+  if (nothingHidden) {
+    pixels_ = std::move(store);
+    kept_ = {};
+  } else {
+    copyBlock(store.data(), extentW, next.data(), width, width, height);
+    pixels_ = std::move(next);
+    if (!reuse) kept_ = std::move(grown);
+  }
+  width_ = width;
+  height_ = height;
+  keptWidth_ = extentW;
+  keptHeight_ = extentH;
 }
 
 void Canvas::drawLine(double x1, double y1, double x2, double y2, ColourValue colour) {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "colour.h"
@@ -44,14 +45,31 @@ double wholeBoxBottom(const Canvas& canvas);
 
 class Canvas {
  public:
+  // Every canvas is at most kMaxSide pixels a side and kMaxPixels pixels in
+  // all (256 MiB): twice the sides of the largest screens, and room for any
+  // window on them. A larger size, asked for at construction or by a resize,
+  // is clamped to the limits; negative sizes count as 0.
+  static constexpr int kMaxSide = 16384;
+  static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
+  // The size a request for width x height gets.
+  static std::pair<int, int> clampedSize(int width, int height);
+
   Canvas(int width, int height, ColourValue background = kBlack);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  // New size in pixels; the content is kept, new area gets the background
-  // colour. Negative sizes count as 0.
+  // New size in pixels, clamped to the limits. The content is kept; new
+  // area gets the background colour (or, see keepHiddenPixels, what it held
+  // before). If the memory for the new size cannot be had, the canvas keeps
+  // its old size and image.
   void resize(int width, int height);
+  // From now on a shrink keeps the pixels it hides and a later growth shows
+  // them again; area that the canvas never covered before gets the colour
+  // uncovered, whatever the background colour is by then. Drawing and reads
+  // still see only the current size. Pixels hidden while the largest extent
+  // the canvas has had would pass kMaxPixels are dropped.
+  void keepHiddenPixels(ColourValue uncovered);
   int width() const { return width_; }
   int height() const { return height_; }
   float innerWidth() const { return static_cast<float>(width_); }
@@ -119,6 +137,21 @@ class Canvas {
   std::uint32_t uniformValue_ = 0;
   PixelRect drawn_;
 
+  // Hidden pixels (keepHiddenPixels): kept_ holds the image over the
+  // largest extent keptWidth_ x keptHeight_ as it was at the last resize,
+  // and is empty while the current size is that extent (nothing is hidden).
+  // Drawing never touches it; a resize copies the image into it and takes
+  // the new image out of it.
+  bool keepHidden_ = false;
+  std::uint32_t uncovered_ = 0;
+  int keptWidth_ = 0;
+  int keptHeight_ = 0;
+  std::vector<std::uint32_t> kept_;
+
+  // The two ways of a resize to a clamped size; both allocate before they
+  // change anything, so a failed allocation leaves the canvas as it was.
+  void resizeFilled(int width, int height, std::uint32_t fill);
+  void resizeKeepingHidden(int width, int height);
   bool copyPixels(const std::uint32_t* sourcePixels, int sourceWidth, int sourceHeight, int dx, int dy, int w,
                   int h, int sx, int sy);
   // Fills the pixel rectangle left..right x top..bottom (inclusive, in any

@@ -1,65 +1,39 @@
-// Widgets that show a canvas: the window's client area and the picture
-// boxes. Each widget owns its canvas; drawing goes into the canvas, never
-// into the widget, and paintEvent only copies the exposed part of the canvas
-// to the screen. What the drawing code changed is known from the canvas's
-// dirty rectangle; processEvents() turns every view's dirty rectangle into a
-// widget update before it dispatches events.
+// The two kinds of canvas widget: the window's client area and the picture
+// boxes on it.
 #pragma once
-
-#include <QImage>
-#include <QWidget>
 
 #include <functional>
 
-#include "canvas.h"
+#include "canvas_widget.h"
 #include "picture.h"
 
 namespace velmora {
 
-// Everything that shows a canvas on the screen registers here, so the event
-// pump can flush them all.
-class CanvasView {
- public:
-  CanvasView();
-  virtual ~CanvasView();
-  CanvasView(const CanvasView&) = delete;
-  CanvasView& operator=(const CanvasView&) = delete;
-
-  // Asks for a repaint of whatever the canvas changed since the last flush.
-  virtual void flushDirty() = 0;
-  // flushDirty() of every live view.
-  static void flushAll();
-};
-
 // The window's client area: the central widget of the window. Its canvas is
-// the window's persistent image (592 x 552 at design, black background);
-// resizing the widget resizes the canvas and keeps its content. A mouse
+// the window's persistent image (592 x 552 at design, black background).
+// Resizing the widget resizes the canvas: a shrink keeps the pixels it hides
+// and shows them again when the area grows back, and area the window never
+// had before is black, whatever the canvas's background colour. A mouse
 // press on the area itself (not on a control over it) raises the mouse-down
 // handler with the button (1 left, 2 right, 4 middle), the shift state
 // (1 Shift, 2 Ctrl, 4 Alt) and the position in pixels.
-class ClientArea : public QWidget, public CanvasView {
+class ClientArea : public CanvasWidget {
  public:
   static constexpr int kDesignWidth = 592;   // client width at design
   static constexpr int kDesignHeight = 552;  // client height at design
 
   explicit ClientArea(QWidget* parent = nullptr);
 
-  Canvas& canvas() { return canvas_; }
-  const Canvas& canvas() const { return canvas_; }
   void setMouseDownHandler(std::function<void(int button, int shift, float x, float y)> handler) {
     onMouseDown_ = std::move(handler);
   }
-  void flushDirty() override;
-
   QSize sizeHint() const override { return {kDesignWidth, kDesignHeight}; }
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  Canvas canvas_;  // the window's image
   std::function<void(int, int, float, float)> onMouseDown_;  // Form_MouseDown
 };
 
@@ -69,7 +43,7 @@ class ClientArea : public QWidget, public CanvasView {
 // canvas's rounding rule) and the canvas always has the shown size. The
 // picture is the canvas's background picture, shown unscaled from the
 // top-left corner; it is kept whole even where the box is smaller.
-class PictureBox : public QWidget, public CanvasView {
+class PictureBox : public CanvasWidget {
  public:
   PictureBox(QWidget* parent, float left, float top, float width, float height,
              ColourValue background = kBlack);
@@ -83,18 +57,13 @@ class PictureBox : public QWidget, public CanvasView {
   void setBoxWidth(float width);
   void setBoxHeight(float height);
 
-  const Picture& picture() const { return canvas_.backgroundPicture(); }
+  const Picture& picture() const { return canvas().backgroundPicture(); }
   void setPicture(const Picture& picture);
-  ColourValue backgroundColour() const { return canvas_.backgroundColour(); }
+  ColourValue backgroundColour() const { return canvas().backgroundColour(); }
   // Sets the background colour and clears the box to it (the picture stays).
   void setBackgroundColour(ColourValue colour);
 
-  Canvas& canvas() { return canvas_; }
-  const Canvas& canvas() const { return canvas_; }
-  void flushDirty() override;
-
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
@@ -104,11 +73,6 @@ class PictureBox : public QWidget, public CanvasView {
   float top_;     // top edge in the parent's pixels, as set
   float width_;   // width in pixels, as set
   float height_;  // height in pixels, as set
-  Canvas canvas_; // the box's image, always of the shown size
 };
-
-// The part of a canvas inside rect (clipped to the canvas) as a screen
-// image: colour value 0x00BBGGRR becomes 0xffRRGGBB.
-QImage screenImage(const Canvas& canvas, const QRect& rect);
 
 }  // namespace velmora

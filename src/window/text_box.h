@@ -41,10 +41,8 @@ class TextBox : public QLineEdit {
   }
   void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
 
-  // The virtual-key code of a Qt key event (0 for a key without one), and
-  // the shift state of a set of modifiers.
+  // The virtual-key code of a Qt key event (0 for a key without one).
   static int virtualKeyCode(const QKeyEvent* event);
-  static int shiftState(Qt::KeyboardModifiers modifiers);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -2,18 +2,16 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 
-#include "canvas_view.h"
+#include "canvas_widget.h"
 
 namespace velmora {
 
 // ---------------------------------------------------------------- event pump
 
 void processEvents() {
-  CanvasView::flushAll();
+  CanvasWidget::flushAll();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

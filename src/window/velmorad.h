@@ -2,19 +2,20 @@
 // fields and event handlers. Handlers are named after the control and the
 // event (Command1_Click, Timer4_Timer, ...). The handlers live in one file per
 // concern: layout, panel, colour menus, start-up and intro, drift loop, shape
-// requests, display modes, notice screen, generator host.
+// requests, display modes, notice screen, the generator. The generator does
+// not see the window: it gets the window's state fields and a host that
+// reaches only the controls it uses (window_generator_host.h).
 #pragma once
 
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
-#include <string>
 
 #include "canvas.h"
-#include "generator_host.h"
 #include "random_source.h"
 #include "shape_generator.h"
+#include "window_generator_host.h"
 #include "window_state.h"
 
 class QLabel;
@@ -29,7 +30,7 @@ class TextBox;
 class Timer;
 class MenuItem;
 
-class Velmorad : public QMainWindow, public WindowState, public GeneratorHost {
+class Velmorad : public QMainWindow, public WindowState {
  public:
   // With autoActivate, Form_Activate runs (and never returns) once the window
   // is first shown; tests pass false and drive the pieces themselves.
@@ -105,11 +106,13 @@ class Velmorad : public QMainWindow, public WindowState, public GeneratorHost {
   RandomSource& randomSource() { return *random_; }
   void setRandomSource(RandomSource* source) { random_ = source ? source : &clockRandom_; }
 
-  // ---- shape generator ----
+  // ---- shape generator (velmorad_generator.cpp) ----
   void makeshape();
   void makeshape2();
-  // The generator itself, for its measuring hooks (tests, benchmarks).
-  ShapeGenerator& shapeGenerator() { return generator_; }
+  // The generator itself, for its measuring hooks (tests, benchmarks), and
+  // what it sees of the window.
+  ShapeGenerator& shapeGenerator() { return *generator_; }
+  WindowGeneratorHost& generatorHost() { return *host_; }
 
   // ---- parameter panel (velmorad_panel.cpp) ----
   void showParameterPanel();
@@ -167,26 +170,27 @@ class Velmorad : public QMainWindow, public WindowState, public GeneratorHost {
   void Form_MouseDown(int button, int shift, float x, float y);
   void pickNoticeExample();
 
-  // ---- GeneratorHost (velmorad_host.cpp) ----
-  std::string boxText(TextBoxId box) override;
-  void setBoxText(TextBoxId box, const std::string& text) override;
-  bool option2Selected() override;
-  void processEvents() override;
-  Canvas& canvas() override;
-  Canvas& picture1() override;
-  void setPicture1Height(float height) override;
-  void setPicture1Width(float width) override;
-  RandomSource& random() override { return *random_; }
-  void endProgram() override;
-  void restoreWindowState() override;
-
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void buildLayout();  // velmorad_layout.cpp
+  // The window as designed (velmorad_layout.cpp): caption, then the steps
+  // below in this order.
+  void buildLayout();
+  void createClientArea();
+  void createControls();
+  void setKeyboardOrder();
+  void createMenus();
+  void setMenuStartState();
+  void createTimers();
+  void openAtDesignSize();
+  void createGenerator();  // velmorad_generator.cpp, once the controls exist
+  // Every event to its handler, by kind of source.
   void connectHandlers();
+  void connectControls();
+  void connectMenus();
+  void connectTimers();
   // The example flags, shared by the intro and the notice slideshows
   // (velmorad_startup.cpp): all seven cleared once all are set, and a draw
   // of 1..7 repeated until the flag drawn is free.
@@ -198,7 +202,8 @@ class Velmorad : public QMainWindow, public WindowState, public GeneratorHost {
 
   ClockRandom clockRandom_;
   RandomSource* random_ = &clockRandom_;
-  ShapeGenerator generator_{*this, *this};
+  std::unique_ptr<WindowGeneratorHost> host_;
+  std::unique_ptr<ShapeGenerator> generator_;
   bool autoActivate_ = true;
   bool activated_ = false;
 };

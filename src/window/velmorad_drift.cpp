@@ -35,7 +35,7 @@ void frameWait(Velmorad& w) {
   w.Timer7->setInterval(1);
   w.Timer7->setEnabled(true);
   do {
-    w.processEvents();
+    processEvents();
   } while (w.hhmmf != 0);
   w.Timer7->setEnabled(false);
 }

@@ -114,6 +114,7 @@ PictureBox* makeHolder(QWidget* parent, QRect place, const char* resource) {
 Velmorad::Velmorad(bool autoActivate) : autoActivate_(autoActivate) {
   initBuiltInPictures();
   buildLayout();
+  createGenerator();
   connectHandlers();
 }
 
@@ -121,18 +122,28 @@ Velmorad::~Velmorad() = default;
 
 void Velmorad::buildLayout() {
   setWindowTitle(QString::fromUtf8(kCaption));
+  createClientArea();
+  createControls();
+  setKeyboardOrder();
+  createMenus();
+  createTimers();
+  openAtDesignSize();
+}
 
-  // The client area and its image: black, with the start picture at the
-  // top-left corner.
+// The client area and its image: black, with the start picture at the
+// top-left corner.
+void Velmorad::createClientArea() {
   clientArea = new ClientArea(this);
   setCentralWidget(clientArea);
   clientArea->setFont(controlFont());
   if (auto picture = loadResourcePicture(QString::fromUtf8(kStartPicture)))
     clientArea->canvas().setBackgroundPicture(*picture);
-  QWidget* area = clientArea;
+}
 
-  // Controls, in their design order. Command1 comes before Command3, so the
-  // intro button lies above it.
+// Controls, in their design order. Command1 comes before Command3, so the
+// intro button lies above it.
+void Velmorad::createControls() {
+  QWidget* area = clientArea;
   Command1 = new CommandButton("Create random shape", area);
   Command1->setGeometry(8, 16, 81, 33);
   Label2 = makeLabel(area, "Size of shape: (40 to 400):", {8, 104, 129, 17}, kGreen);
@@ -167,15 +178,19 @@ void Velmorad::buildLayout() {
   Label8 = makeLabel(area, "Smoothness (1 to 9):", {8, 248, 105, 17}, kCyan);
   Text7 = makeTextBox(area, "2", 0, {112, 248, 25, 19}, false);
   Command3->raise();
+}
 
-  // Keyboard order: Command1 first, so it holds the focus during the intro.
+// Keyboard order: Command1 first, so it holds the focus during the intro.
+void Velmorad::setKeyboardOrder() {
   QWidget* tabOrder[] = {Command1, Text2, Text3, Text4, Option1, Option2,
                          Text1,    Text5, Command3, Text6, Text7};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i)
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
   Command1->setFocus();
+}
 
-  // Menus.
+// The menu tree, then its check marks, disabled items and the hidden submenu.
+void Velmorad::createMenus() {
   QMenuBar* bar = menuBar();
   bar->setNativeMenuBar(false);
   options = MenuItem::addToMenuBar(bar, "Options", true, this);
@@ -202,17 +217,17 @@ void Velmorad::buildLayout() {
   snormal = tyhfghgfh->addItem("Shapes simple");
   scenter = tyhfghgfh->addItem("Shapes complex");
   orderinfo = MenuItem::addToMenuBar(bar, "Ordering information", false, this);
+  setMenuStartState();
+}
 
-  regmode->setChecked(true);
-  tfast->setChecked(true);
-  tcolorm->setChecked(true);
-  csingle->setChecked(true);
-  scenter->setChecked(true);
+void Velmorad::setMenuStartState() {
+  for (MenuItem* item : {regmode, tfast, tcolorm, csingle, scenter}) item->setChecked(true);
   for (MenuItem* item : {uedit, fgdfgfg, hgfhg, sdfdssdf, fghfghg, restored, cpattern})
     item->setEnabled(false);
   tyhfghgfh->setVisible(false);
+}
 
-  // Timers.
+void Velmorad::createTimers() {
   Timer1 = new Timer(this);
   Timer2 = new Timer(this);
   Timer2->setInterval(3000);
@@ -221,13 +236,22 @@ void Velmorad::buildLayout() {
   Timer4->setEnabled(true);
   Timer7 = new Timer(this);
   Timer7->setEnabled(true);
+}
 
-  // Opened at the design size of the client area, in the normal state.
+// Opened at the design size of the client area, in the normal state.
+void Velmorad::openAtDesignSize() {
   resize(ClientArea::kDesignWidth,
-         ClientArea::kDesignHeight + bar->heightForWidth(ClientArea::kDesignWidth));
+         ClientArea::kDesignHeight + menuBar()->heightForWidth(ClientArea::kDesignWidth));
 }
 
 void Velmorad::connectHandlers() {
+  connectControls();
+  connectMenus();
+  connectTimers();
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { Form_Terminate(); });
+}
+
+void Velmorad::connectControls() {
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
   connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
@@ -243,7 +267,11 @@ void Velmorad::connectHandlers() {
   Text4->setKeyDownHandler([this](int& key, int shift) { Text4_KeyDown(key, shift); });
   Text6->setChangeHandler([this] { Text6_Change(); });
   Text7->setChangeHandler([this] { Text7_Change(); });
+  clientArea->setMouseDownHandler(
+      [this](int button, int shift, float x, float y) { Form_MouseDown(button, shift, x, y); });
+}
 
+void Velmorad::connectMenus() {
   regmode->setClickHandler([this] { regmode_Click(); });
   ssaver->setClickHandler([this] { ssaver_Click(); });
   tslow->setClickHandler([this] { tslow_Click(); });
@@ -256,16 +284,13 @@ void Velmorad::connectHandlers() {
   snormal->setClickHandler([this] { snormal_Click(); });
   scenter->setClickHandler([this] { scenter_Click(); });
   orderinfo->setClickHandler([this] { orderinfo_Click(); });
+}
 
+void Velmorad::connectTimers() {
   Timer1->setTickHandler([this] { Timer1_Timer(); });
   Timer2->setTickHandler([this] { Timer2_Timer(); });
   Timer4->setTickHandler([this] { Timer4_Timer(); });
   Timer7->setTickHandler([this] { Timer7_Timer(); });
-
-  clientArea->setMouseDownHandler(
-      [this](int button, int shift, float x, float y) { Form_MouseDown(button, shift, x, y); });
-
-  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { Form_Terminate(); });
 }
 
 // Activation comes once, when the window is first shown. Form_Activate never

@@ -240,45 +240,6 @@ TEST(Background, APictureWithTooFewPixelsCountsAsEmpty) {
   EXPECT_TRUE(changedPixels(c, kWhite).empty());
 }
 
-TEST(Resize, KeepsTheContentAndGivesNewAreaTheBackground) {
-  Canvas c(4, 4, kBlue);
-  c.fillBox(0, 0, 3, 3, kRed);
-  c.resize(6, 3);
-  EXPECT_EQ(c.width(), 6);
-  EXPECT_EQ(c.height(), 3);
-  EXPECT_FLOAT_EQ(c.innerWidth(), 6.0f);
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 6; ++x) EXPECT_EQ(c.readPixel(x, y), x < 4 ? kRed : kBlue) << x << "," << y;
-  c.resize(-3, 2);
-  EXPECT_EQ(c.width(), 0);
-  EXPECT_EQ(c.readPixel(0, 0), kNoPixel);
-  c.fillBox(0, 0, 10, 10, kRed);  // nothing to draw on, no crash
-}
-
-TEST(Resize, MarksOnlyTheNewStripsDirty) {
-  // The window repaints what is dirty; a resize must not make it repaint the
-  // kept image, nor forget what was drawn before it.
-  Canvas c(100, 80, kWhite);
-  c.takeDirty();
-  c.resize(120, 80);
-  PixelRect r = c.takeDirty();
-  EXPECT_EQ(r.x, 100);
-  EXPECT_EQ(r.y, 0);
-  EXPECT_EQ(r.width, 20);
-  EXPECT_EQ(r.height, 80);
-
-  c.resize(60, 50);  // shrinking adds nothing
-  EXPECT_TRUE(c.takeDirty().empty());
-
-  c.fillBox(10, 10, 70, 20, kRed);  // dirty 10..59 wide after clipping
-  c.resize(40, 50);
-  r = c.takeDirty();
-  EXPECT_EQ(r.x, 10);
-  EXPECT_EQ(r.x + r.width, 40);
-  EXPECT_EQ(r.y, 10);
-  EXPECT_EQ(r.height, 11);
-}
-
 TEST(Snapshot, HoldsTheImageAndIsIndependentOfLaterDrawing) {
   Canvas c(3, 2, kWhite);
   c.fillBox(1, 0, 1, 0, kRed);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -270,6 +271,49 @@ TEST_F(SmokeTest, ScreenSaverModeDriftsTheShapeBoxAndRegularModePaintsItBack) {
       paintedBack = true;
   }
   EXPECT_TRUE(paintedBack) << "the last shape was not painted back in the centre";
+  x.closeWindow(window);
+  EXPECT_TRUE(x.waitForExit(10s));
+}
+
+// Made larger, the window shows black where it never showed anything; made
+// small and large again, it shows the whole shape again.
+TEST_F(SmokeTest, ResizingKeepsTheShapeAndShowsNewAreaBlack) {
+  ASSERT_NO_FATAL_FAILURE(startAndBegin());
+  const WindowGeometry g = x.geometry(window);
+  std::optional<int> top;
+  std::optional<std::pair<int, int>> centre;
+  Screen first;
+  for (int tries = 0; tries < 50 && !centre; ++tries) {
+    std::this_thread::sleep_for(100ms);
+    first = x.screenshot();
+    top = clientTop(first);
+    if (top) centre = shapeCentre(first, *top);
+  }
+  ASSERT_TRUE(centre) << "no shape in the centre of the window";
+  const auto shape = block(first, centre->first, centre->second);
+
+  // Large: nothing but black right of and below the design-size client area.
+  auto resizeAndLook = [&](int width, int height, const std::function<bool(const Screen&)>& done) {
+    x.resizeWindow(window, width, height);
+    for (int tries = 0; tries < 30; ++tries) {
+      std::this_thread::sleep_for(100ms);
+      const WindowGeometry now = x.geometry(window);
+      if (now.width == width && now.height == height && done(x.screenshot())) return true;
+    }
+    return false;
+  };
+  const auto notBlack = [](Rgb p) { return !(p == kBlack); };
+  const auto newAreaBlack = [&](const Screen& s) {
+    return boundingBox(s, g.x + 592, *top, g.x + 899, g.y + 699, notBlack).empty() &&
+           boundingBox(s, g.x, *top + 552, g.x + 899, g.y + 699, notBlack).empty();
+  };
+  EXPECT_TRUE(resizeAndLook(900, 700, newAreaBlack)) << "new area of a larger window is not black";
+
+  // Small, then large again: the shape comes back whole, new area stays black.
+  ASSERT_TRUE(resizeAndLook(300, 250, [](const Screen&) { return true; }));
+  EXPECT_TRUE(resizeAndLook(900, 700, [&](const Screen& s) {
+    return newAreaBlack(s) && block(s, centre->first, centre->second) == shape;
+  })) << "the shape or the black around it did not come back";
   x.closeWindow(window);
   EXPECT_TRUE(x.waitForExit(10s));
 }

@@ -201,6 +201,10 @@ void XSession::click(int x, int y) {
 
 void XSession::key(const std::string& keysym) { runXdotool({"key", keysym}); }
 
+void XSession::resizeWindow(Window w, int width, int height) {
+  runXdotool({"windowsize", std::to_string(w), std::to_string(width), std::to_string(height)});
+}
+
 void XSession::closeWindow(Window w) {
   XEvent ev{};
   ev.xclient.type = ClientMessage;

@@ -49,6 +49,8 @@ class XSession {
   void click(int x, int y);
   // Real key press (through xdotool), e.g. "Down", "Return".
   void key(const std::string& keysym);
+  // Resizes a top-level window (through xdotool), as dragging its border does.
+  void resizeWindow(Window w, int width, int height);
   // Sends WM_DELETE_WINDOW, as the window manager does for the close box.
   void closeWindow(Window w);
   // Waits for the program to end; true when it has.

@@ -2,9 +2,11 @@
 // what was drawn, resizing that keeps the image, picture boxes at fractional
 // positions, and mouse presses on the window's own surface.
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,20 @@ TEST_F(ClientAreaView, ProcessEventsRepaintsWhatWasDrawnAndLittleElse) {
   EXPECT_FALSE(covers(recorder.painted, QRect(0, 0, 592, 552)));
   EXPECT_EQ(shownAt(&area_, 104, 54), rgb(12, 34, 56));
   EXPECT_EQ(shownAt(&area_, 110, 54), kBlack);
+}
+
+// A handler that draws and returns to the application's loop, not to the
+// event pump, is shown once the loop is about to sleep.
+TEST_F(ClientAreaView, TheApplicationLoopShowsWhatWasDrawnBeforeItSleeps) {
+  QTest::qWait(50);
+  PaintRecorder recorder;
+  area_.installEventFilter(&recorder);
+  area_.canvas().fillBox(200, 100, 209, 109, rgb(90, 80, 70));
+  QEventLoop loop;
+  QTimer::singleShot(50, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_TRUE(covers(recorder.painted, QRect(200, 100, 10, 10)));
+  EXPECT_EQ(shownAt(&area_, 204, 104), rgb(90, 80, 70));
 }
 
 TEST_F(ClientAreaView, ResizingKeepsTheImage) {

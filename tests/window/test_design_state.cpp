@@ -97,7 +97,7 @@ TEST_F(DesignState, WindowCaptionSizeAndNormalState) {
   // The menu bar lies outside the client area.
   EXPECT_GE(window->clientArea->y(), window->menuBar()->height());
   // Asking for the normal state again leaves the client area as it is.
-  window->restoreWindowState();
+  window->generatorHost().restoreWindowState();
   QApplication::processEvents();
   EXPECT_EQ(window->clientArea->size(), QSize(592, 552));
 }

@@ -1,7 +1,8 @@
 // Display modes: entering Screen-Saver mode (the boxes it raises or clamps,
 // Timer1's interval, the centred box and its new direction), the guards of
 // both items, leaving it with the paint-back of the last shape, the screen
-// saver's tick, and the colour menus' effect on the next shape.
+// saver's tick, the colour menus' effect on the next shape, and resizes
+// that keep the picture in both modes.
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +43,24 @@ class ModesTest : public HandlersFixture {
     ASSERT_TRUE(pumpUntil([&] {
       return window->canvasImage().width() == width && window->canvasImage().height() == height;
     }));
+  }
+
+  // The client area after resizes: where `before` reaches, its pixels;
+  // beyond it, black, on the canvas and on the screen.
+  void expectPictureThenBlack(const Picture& before) {
+    const Canvas& c = window->canvasImage();
+    const QImage shown = window->clientArea->grab().toImage();
+    const QRect box = window->Picture1->isVisible() ? window->Picture1->geometry() : QRect();
+    for (int y = 0; y < c.height(); ++y) {
+      for (int x = 0; x < c.width(); ++x) {
+        const bool inside = x < before.width && y < before.height;
+        const ColourValue expected = inside ? before.at(x, y) : kBlack;
+        ASSERT_EQ(c.readPixel(x, y), expected) << x << "," << y;
+        if (inside || box.contains(x, y)) continue;
+        const QColor colour = shown.pixelColor(x, y);
+        ASSERT_EQ(rgb(colour.red(), colour.green(), colour.blue()), kBlack) << x << "," << y;
+      }
+    }
   }
 
   // Every pixel of the box's image gets its own colour: red = x, green = y.
@@ -180,6 +199,41 @@ TEST_F(ModesTest, LeavingPaintsTheLastShapeBackAroundTheCentre) {
     EXPECT_TRUE(panelShown());
     EXPECT_EQ(endProgramCalls, 0);
   }
+}
+
+// A larger window shows black where it never showed anything, and a window
+// shrunk and enlarged again shows all of the shape again.
+TEST_F(ModesTest, ResizingAfterAShapeKeepsItAndShowsNewAreaBlack) {
+  const Picture shape = window->canvasImage().snapshotImage();
+  ASSERT_EQ(shape.width, 592);
+  // A shape leaves white as the canvas's background colour; new area is
+  // black all the same.
+  ASSERT_EQ(window->canvasImage().backgroundColour(), kWhite);
+  for (QSize size : {QSize(800, 700), QSize(300, 250), QSize(700, 650)}) {
+    SCOPED_TRACE(::testing::Message() << size.width() << " x " << size.height());
+    resizeClientArea(size.width(), size.height());
+    expectPictureThenBlack(shape);
+  }
+}
+
+TEST_F(ModesTest, ScreenSaverWindowStaysBlackAroundItsBoxAtAnySize) {
+  choose(window->ssaver);
+  window->Timer1->setEnabled(false);
+  const Picture black = window->canvasImage().snapshotImage();
+  resizeClientArea(300, 250);
+  resizeClientArea(800, 700);
+  expectPictureThenBlack(black);
+  EXPECT_TRUE(visibleFlag(window->Picture1));
+
+  // A new shape while the window is small, then a larger window again.
+  resizeClientArea(300, 250);
+  window->Timer1_Timer();
+  const Picture small = window->canvasImage().snapshotImage();
+  resizeClientArea(900, 720);
+  const Canvas& c = window->canvasImage();
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x)
+      ASSERT_EQ(c.readPixel(x, y), x < 300 && y < 250 ? small.at(x, y) : kBlack) << x << "," << y;
 }
 
 TEST_F(ModesTest, FailingPaintBackEndsTheProgram) {

@@ -213,12 +213,12 @@ TEST_F(Panel, StyleButtonsSetTheShapeStyle) {
   EXPECT_TRUE(window->Option1->isChecked());
   EXPECT_FALSE(window->Option2->isChecked());
   EXPECT_EQ(window->complexy, 1);
-  EXPECT_FALSE(window->option2Selected());
+  EXPECT_FALSE(window->generatorHost().option2Selected());
 
   clickAt(window->Option2->geometry().center());
   EXPECT_TRUE(window->Option2->isChecked());
   EXPECT_EQ(window->complexy, 2);
-  EXPECT_TRUE(window->option2Selected());
+  EXPECT_TRUE(window->generatorHost().option2Selected());
 
   // A second click on the selected button keeps it selected.
   clickAt(window->Option2->geometry().center());
