@@ -140,6 +140,24 @@ class SmokeTest : public ::testing::Test {
     x.click(origin->first + 48, origin->second + 32);
   }
 
+  // The first shape after "Click to begin": the screen that shows it, the
+  // client area's top and the shape's centre (empty when they never showed).
+  struct FirstShape {
+    Screen screen;
+    std::optional<int> top;
+    std::optional<std::pair<int, int>> centre;
+  };
+  FirstShape waitForFirstShape() {
+    FirstShape shown;
+    for (int tries = 0; tries < 50 && !shown.centre; ++tries) {
+      std::this_thread::sleep_for(100ms);
+      shown.screen = x.screenshot();
+      shown.top = clientTop(shown.screen);
+      if (shown.top) shown.centre = shapeCentre(shown.screen, *shown.top);
+    }
+    return shown;
+  }
+
   smoke::XSession x;
   std::filesystem::path workDir;
   Window window = 0;
@@ -157,15 +175,10 @@ TEST_F(SmokeTest, StartsShowsItsWindowAndEndsWhenTheWindowIsClosed) {
 TEST_F(SmokeTest, ClickToBeginDrawsASymmetricShapeAndTheButtonANewOne) {
   ASSERT_NO_FATAL_FAILURE(startAndBegin());
   const WindowGeometry g = x.geometry(window);
-  std::optional<int> top;
-  std::optional<std::pair<int, int>> centre;
-  Screen first;
-  for (int tries = 0; tries < 50 && !centre; ++tries) {
-    std::this_thread::sleep_for(100ms);
-    first = x.screenshot();
-    top = clientTop(first);
-    if (top) centre = shapeCentre(first, *top);
-  }
+  FirstShape shown = waitForFirstShape();
+  const Screen& first = shown.screen;
+  const std::optional<int>& top = shown.top;
+  const std::optional<std::pair<int, int>>& centre = shown.centre;
   ASSERT_TRUE(top) << "the parameter panel did not appear";
   ASSERT_TRUE(centre) << "no shape in the centre of the window";
   EXPECT_EQ(centre->first, g.x + 296) << "the shape is not centred across the client area";
@@ -280,15 +293,10 @@ TEST_F(SmokeTest, ScreenSaverModeDriftsTheShapeBoxAndRegularModePaintsItBack) {
 TEST_F(SmokeTest, ResizingKeepsTheShapeAndShowsNewAreaBlack) {
   ASSERT_NO_FATAL_FAILURE(startAndBegin());
   const WindowGeometry g = x.geometry(window);
-  std::optional<int> top;
-  std::optional<std::pair<int, int>> centre;
-  Screen first;
-  for (int tries = 0; tries < 50 && !centre; ++tries) {
-    std::this_thread::sleep_for(100ms);
-    first = x.screenshot();
-    top = clientTop(first);
-    if (top) centre = shapeCentre(first, *top);
-  }
+  FirstShape shown = waitForFirstShape();
+  const Screen& first = shown.screen;
+  const std::optional<int>& top = shown.top;
+  const std::optional<std::pair<int, int>>& centre = shown.centre;
   ASSERT_TRUE(centre) << "no shape in the centre of the window";
   const auto shape = block(first, centre->first, centre->second);
 
