@@ -118,7 +118,7 @@ TEST_P(ShapeProperties, EveryShapeReturnsSymmetricAndInItsColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CanvasSizes, ShapeProperties,
-                         ::testing::Values(Size{1, 1, 8, 8}, Size{60, 60, 8, 8}, Size{592, 552, 12, 6},
+                         ::testing::Values(Size{0, 0, 4, 4}, Size{592, 0, 4, 4}, Size{0, 552, 4, 4}, Size{1, 1, 8, 8}, Size{60, 60, 8, 8}, Size{592, 552, 12, 6},
                                            Size{603, 552, 12, 6}, Size{1000, 1000, 3, 2},
                                            Size{1920, 1080, 3, 2}, Size{2000, 2000, 2, 2}),
                          [](const auto& info) {
