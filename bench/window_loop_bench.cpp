@@ -1,8 +1,11 @@
 // The running window, brought through its real start-up on the offscreen
-// platform: drift passes per second at "Fast" with the shape box hidden and
-// shown, and the pixels per second they give; ticks per second at "Slow";
-// and the process's peak resident set after start-up and after 1,000 shapes.
+// platform: drift passes per second at "Fast" with the shape box shown, and
+// the pixels per second they give; with the box hidden, where a pass sleeps
+// until an event comes, the cost of a pass woken by one posted event; ticks
+// per second at "Slow"; and the process's peak resident set after start-up
+// and after 1,000 shapes.
 #include <QApplication>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +45,7 @@ Velmorad& runningWindow() {
     auto* w = new Velmorad(/*autoActivate=*/false);
     w->show();
     w->startupBeforeIntro();
-    w->Command3_Click();
+    QTimer::singleShot(0, w, [w] { w->Command3_Click(); });  // handled inside the intro wait
     while (!w->introWaitTurn()) {
     }
     w->startupAfterIntro();
@@ -51,7 +54,8 @@ Velmorad& runningWindow() {
   return *window;
 }
 
-// Regular mode: the box is hidden and the pass never waits. Screen-Saver
+// Regular mode: the box is hidden and the pass sleeps until an event comes,
+// so each pass is given one posted event that does nothing. Screen-Saver
 // mode: the box is shown and moved; its timer is stopped so that no new
 // shape falls into the measurement.
 void useMode(Velmorad& w, bool boxShown) {
@@ -67,12 +71,16 @@ void BM_DriftFast(benchmark::State& state) {
   Velmorad& w = runningWindow();
   useMode(w, state.range(0) != 0);
   w.tfast_Click();
-  for (auto _ : state) w.driftPass();
+  const bool boxShown = state.range(0) != 0;
+  for (auto _ : state) {
+    if (!boxShown) QTimer::singleShot(0, &w, [] {});
+    w.driftPass();
+  }
   const auto passes = static_cast<double>(state.iterations());
   state.counters["passes/s"] = benchmark::Counter(passes, benchmark::Counter::kIsRate);
   state.counters["pixels/s"] =
       benchmark::Counter(passes * kFastPixelsPerPass, benchmark::Counter::kIsRate);
-  state.SetLabel(state.range(0) ? "box shown" : "box hidden");
+  state.SetLabel(boxShown ? "box shown" : "box hidden, one posted event a pass");
 }
 BENCHMARK(BM_DriftFast)->Arg(0)->Arg(1)->UseRealTime()->MinTime(1.0);
 

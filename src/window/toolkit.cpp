@@ -15,6 +15,13 @@ void processEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// The flush posts the repaints it asks for, so a dirty canvas is shown before
+// the sleep; the sleep itself is the event dispatcher's own.
+void waitAndProcessEvents() {
+  CanvasWidget::flushAll();
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 // --------------------------------------------------------------- end program
 
 namespace {

@@ -20,6 +20,12 @@ namespace velmora {
 // handler, nested on the calling thread, and returns. Never waits.
 void processEvents();
 
+// The same, except that when no event is pending it sleeps until the next
+// one comes (input, a paint, a timer tick, a posted call), dispatches it and
+// returns. For loops whose next turn changes nothing on screen until some
+// event has come: they then cost no processor time while nothing happens.
+void waitAndProcessEvents();
+
 // Ends the process at once: no handler runs after it, the window's unload
 // and termination handlers included. With a hook installed (tests) it calls
 // the hook instead and returns.

@@ -139,7 +139,7 @@ class Velmorad : public QMainWindow, public WindowState {
   // ---- start-up, intro and shutdown (velmorad_startup.cpp) ----
   void Form_Activate();       // never returns
   void startupBeforeIntro();  // steps before the intro wait
-  bool introWaitTurn();       // one processEvents of the intro wait; true once Command3 is hidden
+  bool introWaitTurn();       // one turn of the intro wait (sleeps until an event comes); true once Command3 is hidden
   void startupAfterIntro();   // from disabling Timer4 to the first shape
   void Command3_Click();
   void Timer4_Timer();

@@ -10,13 +10,20 @@
 //     (or any pass with the box hidden) 0.01 + 0.01.
 //  3. The second half-move adds whatever step a handler left during the wait.
 //  4. The box goes to the new position (the box rounds it to whole pixels).
-//  5. Edge test: the step turns round when the next half-move would take the
-//     box's left (top) below 0 or its right (bottom), measured with the
-//     square's side rather than the box's real width, past the window's edge.
-// Traps: the loop never sleeps: at "Fast" it runs as fast as the machine
-// allows. A box already beyond the edge by more than one pass meets the test
-// with either sign, so its step turns round on every pass and it stays put on
-// that axis until it is re-centred or the window grows.
+//  5. Edge test: a step that points out of the window turns round when the
+//     next half-move would take the box's left (top) below 0 or its right
+//     (bottom), measured with the square's side rather than the box's real
+//     width, past the window's edge. A step that already points back in is
+//     left alone.
+//  6. Events are pumped. With the box hidden nothing on screen depends on
+//     how often the loop turns, so the pass sleeps until the next event.
+// Traps: at "Fast" with the box shown the loop never sleeps: the drift speed
+// is the pass rate times 0.02 pixels. FrameWait sleeps between events too;
+// only Timer7's tick ends it, so "Slow" stays one pass per tick. A box left
+// beyond an edge by a shrunk window meets the edge test while its step points
+// either way; turning only outward steps brings it back into view instead of
+// turning its step round on every pass, and a window narrower than the box
+// keeps the box bouncing at its left (top) edge.
 #include "canvas_view.h"
 #include "menu_item.h"
 #include "timer.h"
@@ -29,15 +36,25 @@ namespace {
 
 constexpr double kSlowFactor = 100;  // slow passes make the first half-move this much larger
 
-// Arms Timer7 with 1 ms and pumps events until its tick has cleared hhmmf.
+// Arms Timer7 with 1 ms and handles events, sleeping between them, until its
+// tick has cleared hhmmf.
 void frameWait(Velmorad& w) {
   w.hhmmf = 1;
   w.Timer7->setInterval(1);
   w.Timer7->setEnabled(true);
   do {
-    processEvents();
+    waitAndProcessEvents();
   } while (w.hhmmf != 0);
   w.Timer7->setEnabled(false);
+}
+
+// Whether the step along one axis turns round: the box's start on that axis,
+// its step, the square's side and the window's extent. Only a step that
+// points out through the edge it meets turns.
+bool turnsAtEdge(double start, double step, double side, double extent) {
+  const bool pastFarEdge = start + side + step > extent;
+  const bool pastNearEdge = start + step < 0;
+  return (step > 0 && pastFarEdge) || (step < 0 && pastNearEdge);
 }
 
 }  // namespace
@@ -62,9 +79,12 @@ void Velmorad::driftPass() {
 
   const double width = canvasImage().innerWidth();
   const double height = canvasImage().innerHeight();
-  if (abb + swidth + awb > width || abb + awb < 0) awb = -awb;
-  if (dbb + swidth + bwb > height || dbb + bwb < 0) bwb = -bwb;
-  processEvents();
+  if (turnsAtEdge(abb, awb, swidth, width)) awb = -awb;
+  if (turnsAtEdge(dbb, bwb, swidth, height)) bwb = -bwb;
+  if (visibleFlag(Picture1))
+    processEvents();
+  else
+    waitAndProcessEvents();
 }
 
 void Velmorad::drawDriftDirection() {

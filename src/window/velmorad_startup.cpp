@@ -5,8 +5,9 @@
 //     seconds since midnight.
 //  2. One of the example files "example2.bmp" ... "example7.bmp" is picked
 //     and shown as the window's background; the menus are hidden.
-//  3. The intro wait pumps events until "Click to begin" has hidden itself.
-//     Timer4 changes the background every 5 s meanwhile (pickIntroExample).
+//  3. The intro wait handles events, sleeping while none comes, until "Click
+//     to begin" has hidden itself. Timer4 changes the background every 5 s
+//     meanwhile (pickIntroExample).
 //  4. The intro slideshow stops, the window is blacked out, the drift fields
 //     get their start values and the first shape is drawn.
 //  5. The drift loop runs for the rest of the program's life.
@@ -74,7 +75,7 @@ void Velmorad::startupBeforeIntro() {
 }
 
 bool Velmorad::introWaitTurn() {
-  skipOnFailure([this] { processEvents(); });
+  skipOnFailure([] { waitAndProcessEvents(); });
   return !visibleFlag(Command3);
 }
 

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "bmp_builder.h"
@@ -120,24 +122,28 @@ class SmokeTest : public ::testing::Test {
   }
 
   // Starts the program with example files of one colour in the working
-  // directory, finds the client area by the intro picture at its top-left,
-  // and presses "Click to begin" (client position 8, 16, 81, 33) with the
-  // pointer.
-  void startAndBegin() {
+  // directory and waits for the intro picture, which marks the top-left
+  // corner of the client area (introOrigin).
+  void startIntro() {
     for (int k = 2; k <= 7; ++k)
       writeSolidBmp(workDir / ("example" + std::to_string(k) + ".bmp"), 200, 200, kIntroMarker);
     start();
     const WindowGeometry g = x.geometry(window);
-    std::optional<std::pair<int, int>> origin;
-    for (int tries = 0; tries < 50 && !origin; ++tries) {
+    for (int tries = 0; tries < 50 && !introOrigin; ++tries) {
       std::this_thread::sleep_for(100ms);
       const Screen s = x.screenshot();
       Box b = boundingBox(s, g.x, g.y, g.x + g.width - 1, g.y + g.height - 1,
                           [](Rgb p) { return p == kIntroMarker; });
-      if (!b.empty() && b.width() == 200) origin = std::make_pair(b.minX, b.minY);
+      if (!b.empty() && b.width() == 200) introOrigin = std::make_pair(b.minX, b.minY);
     }
-    ASSERT_TRUE(origin) << "the intro picture never showed";
-    x.click(origin->first + 48, origin->second + 32);
+    ASSERT_TRUE(introOrigin) << "the intro picture never showed";
+  }
+
+  // The intro, then "Click to begin" (client position 8, 16, 81, 33)
+  // pressed with the pointer.
+  void startAndBegin() {
+    ASSERT_NO_FATAL_FAILURE(startIntro());
+    x.click(introOrigin->first + 48, introOrigin->second + 32);
   }
 
   // The first shape after "Click to begin": the screen that shows it, the
@@ -161,6 +167,7 @@ class SmokeTest : public ::testing::Test {
   smoke::XSession x;
   std::filesystem::path workDir;
   Window window = 0;
+  std::optional<std::pair<int, int>> introOrigin;  // the client area's top-left during the intro
 };
 
 TEST_F(SmokeTest, StartsShowsItsWindowAndEndsWhenTheWindowIsClosed) {
@@ -322,6 +329,97 @@ TEST_F(SmokeTest, ResizingKeepsTheShapeAndShowsNewAreaBlack) {
   EXPECT_TRUE(resizeAndLook(900, 700, [&](const Screen& s) {
     return newAreaBlack(s) && block(s, centre->first, centre->second) == shape;
   })) << "the shape or the black around it did not come back";
+  x.closeWindow(window);
+  EXPECT_TRUE(x.waitForExit(10s));
+}
+
+// The program's processor time (user and system) over a stretch of wall
+// time, as a share of one core, from /proc/<pid>/stat; -1 if it is gone.
+double coreShare(pid_t pid, std::chrono::milliseconds over) {
+  const auto cpuTicks = [pid]() -> long long {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    if (!std::getline(in, stat)) return -1;
+    // The fields after the command name, which sits in parentheses: state is
+    // the first of them, utime the 12th and stime the 13th.
+    std::istringstream rest(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long long utime = 0, stime = 0;
+    for (int i = 1; i <= 13 && rest >> field; ++i) {
+      if (i == 12) utime = std::stoll(field);
+      if (i == 13) stime = std::stoll(field);
+    }
+    return utime + stime;
+  };
+  const long long before = cpuTicks();
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(over);
+  const long long after = cpuTicks();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (before < 0 || after < 0) return -1;
+  return static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+}
+
+// Where nothing on screen moves, the program waits for events instead of
+// spinning: on the intro screen, in Regular mode, on the notice screen, and
+// in Screen-Saver mode at "Slow", which moves the box once per timer tick.
+// At "Fast" with the box shown the loop runs flat out; that share is only
+// reported.
+TEST_F(SmokeTest, AtRestItTakesAlmostNoProcessorTime) {
+  constexpr double kBound = 0.20;  // generous: a sleeping program takes about 0.01
+  const auto over = 3s;
+  ASSERT_NO_FATAL_FAILURE(startIntro());
+  const pid_t pid = x.programPid();
+  std::vector<std::pair<std::string, double>> shares;
+  const auto measure = [&](const char* state) {
+    const double share = coreShare(pid, over);
+    shares.emplace_back(state, share);
+    return share;
+  };
+
+  EXPECT_LT(measure("intro"), kBound) << "on the intro screen";
+  x.click(introOrigin->first + 48, introOrigin->second + 32);
+  FirstShape shown = waitForFirstShape();
+  ASSERT_TRUE(shown.top && shown.centre) << "no first shape";
+  EXPECT_LT(measure("Regular mode"), kBound) << "in Regular mode";
+
+  // "Ordering information" is the third item on the menu bar, right of
+  // "Options" and "Pattern mode".
+  const WindowGeometry g = x.geometry(window);
+  const int barY = (g.y + *shown.top) / 2;
+  x.click(g.x + 225, barY);
+  bool noticeShown = false;
+  for (int tries = 0; tries < 30 && !noticeShown; ++tries) {
+    std::this_thread::sleep_for(100ms);
+    noticeShown = !clientTop(x.screenshot());  // the panel's green label has gone
+  }
+  ASSERT_TRUE(noticeShown) << "the notice screen did not open";
+  EXPECT_LT(measure("notice screen"), kBound) << "on the notice screen";
+  x.click(g.x + 450, *shown.top + 450);  // a click on the window closes the notice
+  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(clientTop(x.screenshot())) << "the notice screen did not close";
+
+  // "Slow" (Options, "Animation speed", its first item), then "Screen-Saver
+  // mode" (Options, second item).
+  x.click(g.x + 25, barY);
+  std::this_thread::sleep_for(300ms);
+  for (const char* k : {"Down", "Down", "Down", "Right", "Return"}) x.key(k);
+  std::this_thread::sleep_for(300ms);
+  x.click(g.x + 25, barY);
+  std::this_thread::sleep_for(300ms);
+  for (const char* k : {"Down", "Down", "Return"}) x.key(k);
+  std::this_thread::sleep_for(500ms);
+  ASSERT_FALSE(clientTop(x.screenshot())) << "Screen-Saver mode did not come";
+  EXPECT_LT(measure("Screen-Saver mode, Slow"), kBound) << "in Screen-Saver mode at \"Slow\"";
+
+  // "Fast" (Options, "Animation speed", its second item): the loop runs flat out.
+  x.click(g.x + 25, barY);
+  std::this_thread::sleep_for(300ms);
+  for (const char* k : {"Down", "Down", "Down", "Right", "Down", "Return"}) x.key(k);
+  std::this_thread::sleep_for(300ms);
+  measure("Screen-Saver mode, Fast");
+
+  for (const auto& [state, share] : shares) std::printf("cpu: %-24s %5.1f %% of a core\n", state.c_str(), 100 * share);
   x.closeWindow(window);
   EXPECT_TRUE(x.waitForExit(10s));
 }

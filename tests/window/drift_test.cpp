@@ -1,6 +1,7 @@
 // The drift loop: how far one pass moves the shape box at each speed, the
-// turn at every edge, a box stuck beyond the edge, the slow pass waiting for
-// its timer tick, and the two speed items.
+// turn at every edge, a box left beyond the edge of a shrunk window coming
+// back into view, the slow pass waiting for its timer tick, a pass with the
+// box hidden sleeping until an event comes, and the two speed items.
 #include "handlers_fixture.h"
 #include "menu_item.h"
 #include "timer.h"
@@ -43,6 +44,7 @@ TEST_F(DriftTest, OnePassMovesByTheStepOfItsSpeed) {
     window->Timer7->setInterval(0);
     place(200, 0.01, 300, -0.01);
 
+    if (!c.boxVisible) postWakeUp();  // a pass with the box hidden sleeps until an event comes
     window->driftPass();
 
     EXPECT_NEAR(window->abb, 200 + c.move, 1e-9);
@@ -61,6 +63,7 @@ TEST_F(DriftTest, OnePassMovesByTheStepOfItsSpeed) {
 }
 
 TEST_F(DriftTest, FastPassesAddUpAndTheBoxShowsTheNearestPixel) {
+  window->Picture1->show();
   place(200.4, 0.01, 100.7, 0.01);
   for (int pass = 0; pass < 1000; ++pass) window->driftPass();
   EXPECT_NEAR(window->abb, 220.4, 1e-6);
@@ -86,24 +89,143 @@ TEST_F(DriftTest, StepTurnsRoundAtEachEdge) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "from (" << c.left << ", " << c.top << ")");
     place(c.left, c.stepX, c.top, c.stepY);
+    postWakeUp();  // the box is hidden: the pass sleeps until an event comes
     window->driftPass();
     EXPECT_EQ(window->awb, c.stepXAfter);
     EXPECT_EQ(window->bwb, c.stepYAfter);
   }
 }
 
-TEST_F(DriftTest, BoxLeftBeyondANarrowedWindowStaysPut) {
-  place(400, 0.01, 200, 0.01);
-  window->resize(450, window->height() - 300);
-  ASSERT_TRUE(pumpUntil([&] { return window->canvasImage().width() == 450; }));
-  ASSERT_LT(window->canvasImage().height(), 300);
-
-  // Beyond the edge by more than a pass: the step turns round on every pass.
-  for (int pass = 0; pass < 1000; ++pass) {
+// A shrunk window can leave the box beyond its right or bottom edge, and a
+// window narrower or lower than the box has the box past both edges at once.
+// Only a step that points out through the edge it meets turns round.
+TEST_F(DriftTest, BeyondAShrunkEdgeOnlyAnOutwardStepTurns) {
+  struct Case {
+    const char* name;
+    int width, height;               // client area
+    double left, stepX, top, stepY;  // before the pass
+    double stepXAfter, stepYAfter;
+  };
+  const Case cases[] = {
+      {"beyond the right edge, heading out", 450, 552, 400, 0.01, 200, 0.01, -0.01, 0.01},
+      {"beyond the right edge, heading in", 450, 552, 400, -0.01, 200, 0.01, -0.01, 0.01},
+      {"beyond the bottom edge, heading out", 592, 250, 200, -0.01, 300, 0.01, -0.01, -0.01},
+      {"beyond the bottom edge, heading in", 592, 250, 200, -0.01, 300, -0.01, -0.01, -0.01},
+      {"beyond both, heading in", 300, 250, 400, -0.01, 300, -0.01, -0.01, -0.01},
+      {"narrower than the box, at its left edge heading left", 80, 552, 0.005, -0.01, 200, 0.01, 0.01, 0.01},
+      {"narrower than the box, at its left edge heading right", 80, 552, 0.005, 0.01, 200, 0.01, -0.01, 0.01},
+      {"narrower than the box, inside heading left", 80, 552, 30, -0.01, 200, 0.01, -0.01, 0.01},
+      {"lower than the box, at its top edge heading up", 592, 60, 200, 0.01, 0.005, -0.01, 0.01, 0.01},
+      {"lower than the box, at its top edge heading down", 592, 60, 200, 0.01, 0.005, 0.01, 0.01, -0.01},
+  };
+  window->Picture1->show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resizeClientArea(c.width, c.height);
+    place(c.left, c.stepX, c.top, c.stepY);
     window->driftPass();
-    ASSERT_NEAR(window->abb, 400, 0.021);
-    ASSERT_NEAR(window->dbb, 200, 0.021);
+    EXPECT_NEAR(window->abb, c.left + 2 * c.stepX, 1e-9);  // every pass moves by its step
+    EXPECT_NEAR(window->dbb, c.top + 2 * c.stepY, 1e-9);
+    EXPECT_EQ(window->awb, c.stepXAfter);
+    EXPECT_EQ(window->bwb, c.stepYAfter);
   }
+}
+
+// Left beyond the edges of a shrunk window, the box drifts back until the
+// square is in view, then bounces between the edges as before. A window
+// narrower or lower than the box keeps it at the left or top edge.
+TEST_F(DriftTest, BoxBeyondAShrunkWindowComesBackIntoViewAndBounces) {
+  struct Case {
+    const char* name;
+    int width, height;               // client area
+    double left, stepX, top, stepY;  // where the shrink left the box
+    double minLeft, maxLeft, minTop, maxTop;  // where it stays once back
+  };
+  // At an edge the box overshoots by up to one pass (0.02 pixels); in a
+  // window narrower or lower than the box it bounces between -0.01 and 0.03.
+  const Case cases[] = {
+      {"shrunk to 250 x 160", 250, 160, 270, 0.01, 180, 0.01, -0.021, 150.021, -0.021, 60.021},
+      {"narrower than the box", 80, 552, 150, 0.01, 440, 0.01, -0.021, 0.035, -0.021, 452.021},
+      {"lower than the box", 592, 60, 480, 0.01, 150, 0.01, -0.021, 492.021, -0.021, 0.035},
+  };
+  window->Picture1->show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resizeClientArea(c.width, c.height);
+    place(c.left, c.stepX, c.top, c.stepY);
+    int passes = 0;
+    while (!(window->abb >= c.minLeft && window->abb <= c.maxLeft && window->dbb >= c.minTop &&
+             window->dbb <= c.maxTop)) {
+      window->driftPass();
+      ASSERT_LT(++passes, 20000) << "still out of view at (" << window->abb << ", " << window->dbb << ")";
+    }
+    // It stays in view from then on, and both steps keep turning at the edges.
+    int turnsX = 0, turnsY = 0;
+    for (int pass = 0; pass < 20000; ++pass) {
+      const double stepX = window->awb, stepY = window->bwb;
+      window->driftPass();
+      turnsX += window->awb != stepX;
+      turnsY += window->bwb != stepY;
+      ASSERT_GE(window->abb, c.minLeft);
+      ASSERT_LE(window->abb, c.maxLeft);
+      ASSERT_GE(window->dbb, c.minTop);
+      ASSERT_LE(window->dbb, c.maxTop);
+    }
+    EXPECT_GE(turnsX, 1);
+    EXPECT_GE(turnsY, 1);
+  }
+}
+
+// The path a user takes: Screen-Saver mode, a larger window, a wait until
+// the box has drifted far right and down, then the window back to a small
+// size. The box comes back into view and goes on bouncing.
+TEST_F(DriftTest, BoxComesBackIntoViewWhenTheWindowShrinksAfterGrowing) {
+  random.push({0.2f, 0.2f});  // the new direction: right and down
+  choose(window->ssaver);
+  ASSERT_EQ(window->awb, 0.01);
+  ASSERT_EQ(window->bwb, 0.01);
+  resizeClientArea(1200, 1000);
+  int passes = 0;
+  while (window->abb <= 650 || window->dbb <= 600) {
+    window->driftPass();
+    ASSERT_LT(++passes, 40000);
+  }
+
+  resizeClientArea(400, 300);
+  const auto inView = [this] {
+    const QRect square(window->Picture1->x(), window->Picture1->y(), window->swidth, window->swidth);
+    return window->clientArea->rect().contains(square);
+  };
+  passes = 0;
+  while (!inView()) {
+    window->driftPass();
+    ASSERT_LT(++passes, 40000) << "the box is still out of view at (" << window->abb << ", " << window->dbb << ")";
+  }
+  const double stepX = window->awb, stepY = window->bwb;
+  bool turnedX = false, turnedY = false;
+  for (int pass = 0; pass < 20000; ++pass) {
+    window->driftPass();
+    turnedX = turnedX || window->awb != stepX;
+    turnedY = turnedY || window->bwb != stepY;
+    ASSERT_TRUE(inView()) << "at (" << window->abb << ", " << window->dbb << ")";
+  }
+  EXPECT_TRUE(turnedX && turnedY) << "the box stopped bouncing";
+}
+
+// With the box hidden nothing on screen depends on how often the loop turns,
+// so a pass sleeps until an event comes instead of turning again at once.
+TEST_F(DriftTest, PassWithTheBoxHiddenSleepsUntilAnEventComes) {
+  ASSERT_FALSE(visibleFlag(window->Picture1));
+  bool fired = false;
+  QTimer::singleShot(50, window.get(), [&] { fired = true; });
+  int passes = 0;
+  while (!fired) {
+    window->driftPass();
+    ++passes;
+  }
+  // A spinning loop makes thousands of passes in 50 ms; a sleeping one makes
+  // one, plus one for any other event (a cursor blink) that came meanwhile.
+  EXPECT_LE(passes, 10);
 }
 
 TEST_F(DriftTest, SlowPassesMoveOnePixelAndAHundredthPerTick) {

@@ -100,11 +100,27 @@ class HandlersFixture : public WindowFixture {
 
   // The real start-up up to the drift loop: the intro, a real click on
   // "Click to begin", then the preparation and the first shape.
+  // The click arrives in the intro wait's own event handling, as it does for
+  // a user.
   void startRunning() {
     window->startupBeforeIntro();
-    QTest::mouseClick(window->Command3, Qt::LeftButton);
+    QTimer::singleShot(0, window.get(), [this] { QTest::mouseClick(window->Command3, Qt::LeftButton); });
     ASSERT_TRUE(window->introWaitTurn());
     window->startupAfterIntro();
+  }
+
+  // Posts an event that does nothing: a wait that sleeps until the next
+  // event (the intro wait, a pass with the shape box hidden) then has one.
+  void postWakeUp() { QTimer::singleShot(0, window.get(), [] {}); }
+
+  // Resizes the window so that its client area is width x height, and waits
+  // until the canvas has that size.
+  void resizeClientArea(int width, int height) {
+    const QSize frame = window->size() - window->clientArea->size();
+    window->resize(frame + QSize(width, height));
+    ASSERT_TRUE(pumpUntil([&] {
+      return window->canvasImage().width() == width && window->canvasImage().height() == height;
+    }));
   }
 
   // Runs action from the event processing of the next shape the generator

@@ -37,14 +37,6 @@ class ModesTest : public HandlersFixture {
     return true;
   }
 
-  void resizeClientArea(int width, int height) {
-    const QSize frame = window->size() - window->clientArea->size();
-    window->resize(frame + QSize(width, height));
-    ASSERT_TRUE(pumpUntil([&] {
-      return window->canvasImage().width() == width && window->canvasImage().height() == height;
-    }));
-  }
-
   // The client area after resizes: where `before` reaches, its pixels;
   // beyond it, black, on the canvas and on the screen.
   void expectPictureThenBlack(const Picture& before) {

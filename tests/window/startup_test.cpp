@@ -99,7 +99,10 @@ TEST_F(StartupTest, IntroHidesTheMenusUntilClickToBegin) {
   random.push({0.2f});
   window->startupBeforeIntro();
 
-  for (int turn = 0; turn < 5; ++turn) EXPECT_FALSE(window->introWaitTurn());
+  for (int turn = 0; turn < 5; ++turn) {
+    postWakeUp();
+    EXPECT_FALSE(window->introWaitTurn());
+  }
   for (MenuItem* item : {window->options, window->patmode5, window->orderinfo})
     EXPECT_FALSE(item->visible()) << item->caption().toStdString();
   EXPECT_TRUE(visibleFlag(window->Command3));
@@ -116,6 +119,22 @@ TEST_F(StartupTest, IntroHidesTheMenusUntilClickToBegin) {
     EXPECT_TRUE(item->visible()) << item->caption().toStdString();
   for (QWidget* shown : window->parameterPanelShown()) EXPECT_TRUE(visibleFlag(shown));
   for (QWidget* hidden : window->parameterPanelHidden()) EXPECT_FALSE(visibleFlag(hidden));
+}
+
+// Nothing moves on the intro screen between two ticks of its slideshow: the
+// wait sleeps until an event comes instead of turning again at once.
+TEST_F(StartupTest, IntroWaitSleepsUntilAnEventComes) {
+  window->startupBeforeIntro();
+  bool fired = false;
+  QTimer::singleShot(50, window.get(), [&] { fired = true; });
+  int turns = 0;
+  while (!fired) {
+    EXPECT_FALSE(window->introWaitTurn());
+    ++turns;
+  }
+  // A spinning wait turns thousands of times in 50 ms; a sleeping one once,
+  // plus once for any other event (a cursor blink) that came meanwhile.
+  EXPECT_LE(turns, 10);
 }
 
 TEST_F(StartupTest, IntroTicksShowEveryFileOncePerCycle) {
