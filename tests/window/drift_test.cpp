@@ -72,41 +72,23 @@ TEST_F(DriftTest, FastPassesAddUpAndTheBoxShowsTheNearestPixel) {
   EXPECT_EQ(window->Picture1->y(), 121);
 }
 
+// Inside the window a step turns round at each edge. A shrunk window can
+// leave the box beyond its right or bottom edge, and a window narrower or
+// lower than the box has the box past both edges at once: there only a step
+// that points out through the edge it meets turns round.
 TEST_F(DriftTest, StepTurnsRoundAtEachEdge) {
-  struct Case {
-    double left, stepX, top, stepY;  // before the pass
-    double stepXAfter, stepYAfter;
-  };
-  // Client area 592 x 552; the test uses the square's side 100, not the box's 102.
-  const Case cases[] = {
-      {491.96, 0.01, 0.035, -0.01, 0.01, -0.01},  // both just short of the edge
-      {491.98, 0.01, 0.025, -0.01, -0.01, 0.01},  // right and top reached
-      {0.035, -0.01, 451.96, 0.01, -0.01, 0.01},  // short of left and bottom
-      {0.025, -0.01, 451.98, 0.01, 0.01, -0.01},  // left and bottom reached
-  };
-  ASSERT_EQ(window->canvasImage().width(), 592);
-  ASSERT_EQ(window->canvasImage().height(), 552);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "from (" << c.left << ", " << c.top << ")");
-    place(c.left, c.stepX, c.top, c.stepY);
-    postWakeUp();  // the box is hidden: the pass sleeps until an event comes
-    window->driftPass();
-    EXPECT_EQ(window->awb, c.stepXAfter);
-    EXPECT_EQ(window->bwb, c.stepYAfter);
-  }
-}
-
-// A shrunk window can leave the box beyond its right or bottom edge, and a
-// window narrower or lower than the box has the box past both edges at once.
-// Only a step that points out through the edge it meets turns round.
-TEST_F(DriftTest, BeyondAShrunkEdgeOnlyAnOutwardStepTurns) {
   struct Case {
     const char* name;
     int width, height;               // client area
     double left, stepX, top, stepY;  // before the pass
     double stepXAfter, stepYAfter;
   };
+  // The test uses the square's side 100, not the box's 102.
   const Case cases[] = {
+      {"both just short of the edge", 592, 552, 491.96, 0.01, 0.035, -0.01, 0.01, -0.01},
+      {"right and top reached", 592, 552, 491.98, 0.01, 0.025, -0.01, -0.01, 0.01},
+      {"short of left and bottom", 592, 552, 0.035, -0.01, 451.96, 0.01, -0.01, 0.01},
+      {"left and bottom reached", 592, 552, 0.025, -0.01, 451.98, 0.01, 0.01, -0.01},
       {"beyond the right edge, heading out", 450, 552, 400, 0.01, 200, 0.01, -0.01, 0.01},
       {"beyond the right edge, heading in", 450, 552, 400, -0.01, 200, 0.01, -0.01, 0.01},
       {"beyond the bottom edge, heading out", 592, 250, 200, -0.01, 300, 0.01, -0.01, -0.01},
@@ -120,7 +102,7 @@ TEST_F(DriftTest, BeyondAShrunkEdgeOnlyAnOutwardStepTurns) {
   };
   window->Picture1->show();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(::testing::Message() << c.name << ", from (" << c.left << ", " << c.top << ")");
     resizeClientArea(c.width, c.height);
     place(c.left, c.stepX, c.top, c.stepY);
     window->driftPass();
