@@ -139,9 +139,10 @@ class WorkingExamples {
 };
 
 // The intro's change of picture on a shown window, every example file a
-// 4000 x 4000 picture (64 MB decoded, the most the decoder takes) of its own
-// grey: the resident set held with one such picture shown, and the peak of
-// the changes. Each change holds the old picture and the new one at least.
+// 4000 x 4000 picture (64 MB decoded, near the decoder's limit of 16 Mi
+// pixels) of its own grey: the resident set held with one such picture
+// shown, and the peak of the changes. Each change holds the old picture and
+// the new one at least.
 void BM_IntroPictureChangeLargestPictures(benchmark::State& state) {
   constexpr int kSide = 4000;
   const WorkingExamples working(

@@ -350,12 +350,26 @@ void Canvas::clearCanvas() {
   markDirty(0, 0, width_, height_);
 }
 
+namespace {
+
+// A picture whose pixel block is shorter than its size says is unusable.
+bool usable(const Picture& picture) {
+  return !picture.empty() &&
+         picture.pixels.size() >= static_cast<std::size_t>(picture.width) * picture.height;
+}
+
+}  // namespace
+
 void Canvas::setBackgroundPicture(const Picture& picture) {
-  // A picture whose pixel block is shorter than its size says is unusable:
-  // it counts as the empty picture.
-  const bool usable = !picture.empty() &&
-                      picture.pixels.size() >= static_cast<std::size_t>(picture.width) * picture.height;
-  picture_ = usable ? picture : Picture{};
+  setBackgroundPicture(usable(picture) ? Picture(picture) : Picture{});
+}
+
+void Canvas::setBackgroundPicture(Picture&& picture) {
+  // The old picture goes only once the new one is in: a move, no copy.
+  if (usable(picture))
+    picture_ = std::move(picture);
+  else
+    picture_ = Picture{};
   clearCanvas();
 }
 

@@ -94,8 +94,12 @@ class Canvas {
 
   // Shown unscaled at the top-left corner as part of the persistent image:
   // setting a picture clears the image to the background colour and paints
-  // the picture; the empty picture removes it (the image is cleared).
+  // the picture; the empty picture removes it (the image is cleared). A
+  // picture whose pixel block is shorter than its size says counts as the
+  // empty picture. The rvalue form takes the pixel block over instead of
+  // copying it, so a large picture is not held twice on its way in.
   void setBackgroundPicture(const Picture& picture);
+  void setBackgroundPicture(Picture&& picture);
   const Picture& backgroundPicture() const { return picture_; }
 
   // Handle for the GDI-style calls (gdi.h), which act on this same image.

@@ -59,6 +59,7 @@ class PictureBox : public CanvasWidget {
 
   const Picture& picture() const { return canvas().backgroundPicture(); }
   void setPicture(const Picture& picture);
+  void setPicture(Picture&& picture);  // takes the pixels over, no copy
   ColourValue backgroundColour() const { return canvas().backgroundColour(); }
   // Sets the background colour and clears the box to it (the picture stays).
   void setBackgroundColour(ColourValue colour);

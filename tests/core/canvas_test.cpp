@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "canvas.h"
@@ -234,10 +236,40 @@ TEST(Background, SettingAPictureClearsToTheBackgroundAndClipsALargePicture) {
 TEST(Background, APictureWithTooFewPixelsCountsAsEmpty) {
   Picture broken = checkerPicture(3, 3);
   broken.pixels.resize(4);
-  Canvas c(4, 4, kWhite);
-  c.setBackgroundPicture(broken);
-  EXPECT_TRUE(c.backgroundPicture().empty());
-  EXPECT_TRUE(changedPixels(c, kWhite).empty());
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "moved in" : "copied in");
+    Canvas c(4, 4, kWhite);
+    c.setBackgroundPicture(checkerPicture(2, 2));  // and it removes the picture before it
+    if (moved)
+      c.setBackgroundPicture(Picture(broken));
+    else
+      c.setBackgroundPicture(broken);
+    EXPECT_TRUE(c.backgroundPicture().empty());
+    EXPECT_TRUE(changedPixels(c, kWhite).empty());
+  }
+}
+
+// A picture moved in is held in the very pixel block it came with (a large
+// picture is never copied on its way in), and the canvas shows and reports
+// exactly what a copied-in picture gives.
+TEST(Background, APictureMovedInKeepsItsPixelBlockAndShowsAsACopy) {
+  Canvas copied(5, 4, kBlue), moved(5, 4, kBlue);
+  for (Canvas* c : {&copied, &moved}) {
+    c->fillBox(1, 1, 4, 3, kRed);
+    c->takeDirty();
+  }
+  const Picture picture = checkerPicture(3, 6);
+  copied.setBackgroundPicture(picture);
+  Picture handedOver = picture;
+  const std::uint32_t* block = handedOver.pixels.data();
+  moved.setBackgroundPicture(std::move(handedOver));
+
+  EXPECT_EQ(moved.backgroundPicture().pixels.data(), block);
+  EXPECT_EQ(moved.backgroundPicture().pixels, picture.pixels);
+  EXPECT_EQ(moved.snapshotImage().pixels, copied.snapshotImage().pixels);
+  const PixelRect a = copied.takeDirty(), b = moved.takeDirty();
+  EXPECT_EQ(std::tie(b.x, b.y, b.width, b.height), std::tie(a.x, a.y, a.width, a.height));
+  EXPECT_EQ(b.width, 5);  // the whole image was cleared
 }
 
 TEST(Snapshot, HoldsTheImageAndIsIndependentOfLaterDrawing) {
