@@ -87,6 +87,9 @@ void PictureBox::setBoxHeight(float height) {
 
 void PictureBox::setPicture(const Picture& picture) { canvas().setBackgroundPicture(picture); }
 void PictureBox::setPicture(Picture&& picture) { canvas().setBackgroundPicture(std::move(picture)); }
+void PictureBox::setPicture(std::shared_ptr<const Picture> picture) {
+  canvas().setBackgroundPicture(std::move(picture));
+}
 
 void PictureBox::setBackgroundColour(ColourValue colour) { canvas().clearCanvas(colour); }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -236,15 +238,23 @@ TEST(Background, SettingAPictureClearsToTheBackgroundAndClipsALargePicture) {
 TEST(Background, APictureWithTooFewPixelsCountsAsEmpty) {
   Picture broken = checkerPicture(3, 3);
   broken.pixels.resize(4);
-  for (const bool moved : {false, true}) {
-    SCOPED_TRACE(moved ? "moved in" : "copied in");
+  struct Form {
+    const char* what;
+    std::function<void(Canvas&, const Picture&)> set;
+  };
+  const Form forms[] = {
+      {"copied in", [](Canvas& c, const Picture& p) { c.setBackgroundPicture(p); }},
+      {"moved in", [](Canvas& c, const Picture& p) { c.setBackgroundPicture(Picture(p)); }},
+      {"shared",
+       [](Canvas& c, const Picture& p) { c.setBackgroundPicture(std::make_shared<const Picture>(p)); }},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.what);
     Canvas c(4, 4, kWhite);
     c.setBackgroundPicture(checkerPicture(2, 2));  // and it removes the picture before it
-    if (moved)
-      c.setBackgroundPicture(Picture(broken));
-    else
-      c.setBackgroundPicture(broken);
+    form.set(c, broken);
     EXPECT_TRUE(c.backgroundPicture().empty());
+    EXPECT_EQ(c.sharedBackgroundPicture(), nullptr);
     EXPECT_TRUE(changedPixels(c, kWhite).empty());
   }
 }
@@ -270,6 +280,27 @@ TEST(Background, APictureMovedInKeepsItsPixelBlockAndShowsAsACopy) {
   const PixelRect a = copied.takeDirty(), b = moved.takeDirty();
   EXPECT_EQ(std::tie(b.x, b.y, b.width, b.height), std::tie(a.x, a.y, a.width, a.height));
   EXPECT_EQ(b.width, 5);  // the whole image was cleared
+}
+
+// Canvases can show one picture without a copy each: the second holds the
+// first's very picture, shows it as a copy would, and keeps it when the
+// first moves on to another. No picture shared removes the picture.
+TEST(Background, ASharedPictureIsHeldOnceByEveryCanvasShowingIt) {
+  Canvas first(4, 3, kWhite), second(5, 5, kBlue), copied(5, 5, kBlue);
+  first.setBackgroundPicture(checkerPicture(3, 2));
+  second.setBackgroundPicture(first.sharedBackgroundPicture());
+  copied.setBackgroundPicture(first.backgroundPicture());
+  EXPECT_EQ(&second.backgroundPicture(), &first.backgroundPicture());
+  EXPECT_EQ(second.snapshotImage().pixels, copied.snapshotImage().pixels);
+
+  first.setBackgroundPicture(checkerPicture(1, 1));
+  second.clearCanvas();
+  EXPECT_EQ(second.backgroundPicture().width, 3);
+  EXPECT_EQ(second.snapshotImage().pixels, copied.snapshotImage().pixels);
+
+  second.setBackgroundPicture(std::shared_ptr<const Picture>());
+  EXPECT_TRUE(second.backgroundPicture().empty());
+  EXPECT_TRUE(changedPixels(second, kBlue).empty());
 }
 
 TEST(Snapshot, HoldsTheImageAndIsIndependentOfLaterDrawing) {
