@@ -2,16 +2,26 @@
 // run-length file that declares the largest picture, run-length data that
 // idles up to the decoder's bound, and a 1 x 1 picture at the end of a
 // sparse 1 GiB file. Peak memory: run one benchmark under /usr/bin/time -v.
+// The intro's change of picture with the largest pictures reports its own
+// peak resident set.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <functional>
+#include <string>
+
 #include "bmp_builder.h"
+#include "canvas_widget.h"
 #include "picture_loading.h"
+#include "toolkit.h"
+#include "velmorad.h"
 
 namespace velmora {
 namespace {
@@ -87,7 +97,89 @@ void BM_PixelDataAtTheEndOfASparseGigabyte(benchmark::State& state) {
 }
 BENCHMARK(BM_PixelDataAtTheEndOfASparseGigabyte)->Unit(benchmark::kMicrosecond);
 
+// A field of /proc/self/status in kB (VmHWM: peak resident set, VmRSS: now).
+double statusKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == std::string(field) + ":") {
+      double kb = 0;
+      status >> kb;
+      return kb;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return 0;
+}
+
+// Starts the peak resident set (VmHWM) again from the present one. False
+// where the kernel refuses; the peak then holds everything before, so run
+// the benchmark alone.
+bool resetPeakResident() {
+  std::ofstream clearRefs("/proc/self/clear_refs");
+  clearRefs << "5" << std::flush;
+  return static_cast<bool>(clearRefs);
+}
+
+// Runs in a temporary working directory holding example2.bmp ... example7.bmp.
+class WorkingExamples {
+ public:
+  explicit WorkingExamples(const std::function<Bytes(int k)>& file) : previous_(QDir::currentPath()) {
+    QDir::setCurrent(dir_.path());
+    for (int k = 2; k <= 7; ++k)
+      ok_ = testing::writeFile("example" + std::to_string(k) + ".bmp", file(k)) && ok_;
+  }
+  ~WorkingExamples() { QDir::setCurrent(previous_); }
+  bool ok() const { return ok_; }
+
+ private:
+  QString previous_;
+  QTemporaryDir dir_;
+  bool ok_ = true;
+};
+
+// The intro's change of picture on a shown window, every example file a
+// 4000 x 4000 picture (64 MB decoded, near the decoder's limit of 16 Mi
+// pixels) of its own grey: the resident set held with one such picture
+// shown, and the peak of the changes. Each change holds the old picture and
+// the new one at least.
+void BM_IntroPictureChangeLargestPictures(benchmark::State& state) {
+  constexpr int kSide = 4000;
+  const WorkingExamples working(
+      [](int k) { return testing::solidRunLengthBmp(kSide, kSide, 30 * k).build(); });
+  if (!working.ok()) state.SkipWithError("could not write the files");
+  Velmorad window(/*autoActivate=*/false);
+  window.show();
+  window.startupBeforeIntro();  // the first pick
+  processEvents();
+  if (window.canvasImage().backgroundPicture().width != kSide)
+    state.SkipWithError("the first pick did not load");
+  const double heldKb = statusKb("VmRSS");
+  const bool peakReset = resetPeakResident();
+  for (auto _ : state) {
+    window.pickIntroExample();
+    processEvents();
+  }
+  const double peakKb = statusKb("VmHWM");
+  state.counters["picture_kB"] = 4.0 * kSide * kSide / 1024;
+  state.counters["held_kB"] = heldKb;
+  state.counters["peak_kB"] = peakKb;
+  state.counters["peak_over_held_kB"] = peakKb - heldKb;
+  state.counters["peak_reset"] = peakReset ? 1 : 0;
+}
+BENCHMARK(BM_IntroPictureChangeLargestPictures)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace velmora
 
-BENCHMARK_MAIN();
+// The window needs an application: on the offscreen platform, as in the tests.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  velmora::installCanvasFlush();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

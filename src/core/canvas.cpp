@@ -333,30 +333,55 @@ void Canvas::clearCanvas(ColourValue background) {
 }
 
 void Canvas::clearCanvas() {
-  if (picture_.empty()) {
+  if (!picture_) {
     fillRect(0, 0, std::int64_t{width_} - 1, std::int64_t{height_} - 1, stored(background_));
     return;
   }
   // The picture is part of the image: it comes back after every clear.
+  const Picture& picture = *picture_;
   fillPixels(pixels_.data(), pixels_.size(), stored(background_));
   uniform_ = false;
-  const int w = std::min(width_, picture_.width);
-  const int h = std::min(height_, picture_.height);
+  const int w = std::min(width_, picture.width);
+  const int h = std::min(height_, picture.height);
   for (int y = 0; y < h; ++y) {
-    const std::uint32_t* from = picture_.pixels.data() + static_cast<std::size_t>(y) * picture_.width;
+    const std::uint32_t* from = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
     std::uint32_t* to = pixels_.data() + static_cast<std::size_t>(y) * width_;
     std::transform(from, from + w, to, [](std::uint32_t v) { return v & kColourMask; });
   }
   markDirty(0, 0, width_, height_);
 }
 
+namespace {
+
+// A picture whose pixel block is shorter than its size says is unusable.
+bool usable(const Picture& picture) {
+  return !picture.empty() &&
+         picture.pixels.size() >= static_cast<std::size_t>(picture.width) * picture.height;
+}
+
+}  // namespace
+
 void Canvas::setBackgroundPicture(const Picture& picture) {
-  // A picture whose pixel block is shorter than its size says is unusable:
-  // it counts as the empty picture.
-  const bool usable = !picture.empty() &&
-                      picture.pixels.size() >= static_cast<std::size_t>(picture.width) * picture.height;
-  picture_ = usable ? picture : Picture{};
+  setBackgroundPicture(usable(picture) ? Picture(picture) : Picture{});
+}
+
+void Canvas::setBackgroundPicture(Picture&& picture) {
+  // The pixel block moves into the shared holder: no copy.
+  setBackgroundPicture(usable(picture) ? std::make_shared<const Picture>(std::move(picture)) : nullptr);
+}
+
+void Canvas::setBackgroundPicture(std::shared_ptr<const Picture> picture) {
+  // The old picture goes only once the new one is in.
+  if (picture && usable(*picture))
+    picture_ = std::move(picture);
+  else
+    picture_ = nullptr;
   clearCanvas();
+}
+
+const Picture& Canvas::backgroundPicture() const {
+  static const Picture none;
+  return picture_ ? *picture_ : none;
 }
 
 Picture Canvas::snapshotImage() const {

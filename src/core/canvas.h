@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -94,9 +95,20 @@ class Canvas {
 
   // Shown unscaled at the top-left corner as part of the persistent image:
   // setting a picture clears the image to the background colour and paints
-  // the picture; the empty picture removes it (the image is cleared).
+  // the picture; the empty picture removes it (the image is cleared). A
+  // picture whose pixel block is shorter than its size says counts as the
+  // empty picture. The rvalue form takes the pixel block over instead of
+  // copying it, so a large picture is not held twice on its way in. The
+  // shared form holds the very picture given, so that several canvases show
+  // one picture without a copy each.
   void setBackgroundPicture(const Picture& picture);
-  const Picture& backgroundPicture() const { return picture_; }
+  void setBackgroundPicture(Picture&& picture);
+  void setBackgroundPicture(std::shared_ptr<const Picture> picture);
+  // The picture (the empty picture when there is none); the reference holds
+  // until the next picture is set.
+  const Picture& backgroundPicture() const;
+  // The same picture, to be set on another canvas; null when there is none.
+  const std::shared_ptr<const Picture>& sharedBackgroundPicture() const { return picture_; }
 
   // Handle for the GDI-style calls (gdi.h), which act on this same image.
   HDC deviceContext() const { return dc_; }
@@ -127,7 +139,7 @@ class Canvas {
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
   ColourValue background_ = kBlack;
-  Picture picture_;
+  std::shared_ptr<const Picture> picture_;  // null when there is none; never an unusable one
   HDC dc_ = 0;
   PixelRect dirty_;
   // While uniform_ is set, every pixel outside drawn_ holds uniformValue_: a

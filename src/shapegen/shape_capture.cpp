@@ -1,5 +1,7 @@
 #include "shape_capture.h"
 
+#include <utility>
+
 namespace velmora {
 
 bool ShapeCapture(GeneratorContext& ctx) {
@@ -20,12 +22,12 @@ bool ShapeCapture(GeneratorContext& ctx) {
     host.endProgram();
     return false;
   }
-  const Picture shot = box.snapshotImage();
+  Picture shot = box.snapshotImage();
   if (shot.empty()) {
     host.endProgram();
     return false;
   }
-  box.setBackgroundPicture(shot);
+  box.setBackgroundPicture(std::move(shot));  // the box's image becomes its picture
 
   if (s.ssmode == 1) canvas.fillBox(0, 0, wholeBoxRight(canvas), wholeBoxBottom(canvas), kOutlineColour);
   s.centerf = 0;

@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "shift_state.h"
 
@@ -85,6 +86,10 @@ void PictureBox::setBoxHeight(float height) {
 }
 
 void PictureBox::setPicture(const Picture& picture) { canvas().setBackgroundPicture(picture); }
+void PictureBox::setPicture(Picture&& picture) { canvas().setBackgroundPicture(std::move(picture)); }
+void PictureBox::setPicture(std::shared_ptr<const Picture> picture) {
+  canvas().setBackgroundPicture(std::move(picture));
+}
 
 void PictureBox::setBackgroundColour(ColourValue colour) { canvas().clearCanvas(colour); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "canvas_widget.h"
 #include "picture.h"
@@ -59,6 +60,10 @@ class PictureBox : public CanvasWidget {
 
   const Picture& picture() const { return canvas().backgroundPicture(); }
   void setPicture(const Picture& picture);
+  void setPicture(Picture&& picture);  // takes the pixels over, no copy
+  // The picture itself, to show on another box without a copy.
+  std::shared_ptr<const Picture> sharedPicture() const { return canvas().sharedBackgroundPicture(); }
+  void setPicture(std::shared_ptr<const Picture> picture);
   ColourValue backgroundColour() const { return canvas().backgroundColour(); }
   // Sets the background colour and clears the box to it (the picture stays).
   void setBackgroundColour(ColourValue colour);

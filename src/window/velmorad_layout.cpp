@@ -104,7 +104,7 @@ QRadioButton* makeOption(QWidget* parent, const char* caption, QRect place) {
 PictureBox* makeHolder(QWidget* parent, QRect place, const char* resource) {
   auto* box = new PictureBox(parent, place.x(), place.y(), place.width(), place.height(),
                              kButtonFace);
-  if (auto picture = loadResourcePicture(QString::fromUtf8(resource))) box->setPicture(*picture);
+  if (auto picture = loadResourcePicture(QString::fromUtf8(resource))) box->setPicture(std::move(*picture));
   box->hide();
   return box;
 }
@@ -137,7 +137,7 @@ void Velmorad::createClientArea() {
   setCentralWidget(clientArea);
   clientArea->setFont(controlFont());
   if (auto picture = loadResourcePicture(QString::fromUtf8(kStartPicture)))
-    clientArea->canvas().setBackgroundPicture(*picture);
+    clientArea->canvas().setBackgroundPicture(std::move(*picture));
 }
 
 // Controls, in their design order. Command1 comes before Command3, so the

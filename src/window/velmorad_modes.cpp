@@ -79,8 +79,8 @@ void Velmorad::regmode_Click() {
     const int side = swidth + 1;
     const int left = static_cast<int>(centredStart(canvasImage().innerWidth(), swidth));
     const int top = static_cast<int>(centredStart(canvasImage().innerHeight(), swidth));
-    const Picture shape = Picture1->canvas().snapshotImage();
-    painted = canvasImage().copyRect(shape, left, top, side, side, 1, 1);
+    // Straight from the box's image, without a snapshot of it first.
+    painted = canvasImage().copyRect(Picture1->canvas(), left, top, side, side, 1, 1);
   } catch (...) {
     painted = false;
   }

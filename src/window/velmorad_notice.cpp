@@ -1,6 +1,7 @@
 // The notice screen ("Ordering information"): the notice label, and in
 // Picture2 a slideshow of the six built-in example pictures held by the
 // hidden boxes Picture4..Picture9, one at once and another every 3 s.
+// Picture2 shares the holder's picture; none is copied.
 //
 // pickNoticeExample:
 //  1. When all seven flags are set, a new cycle begins: all are cleared.
@@ -28,7 +29,7 @@ void Velmorad::pickNoticeExample() {
   // The holder of the picture for each index; index 2 has none.
   const std::array<PictureBox*, 8> holders = {nullptr,  Picture4, nullptr,  Picture5,
                                               Picture6, Picture7, Picture8, Picture9};
-  Picture2->setPicture(holders[k]->picture());
+  Picture2->setPicture(holders[k]->sharedPicture());  // the holder's own picture, not a copy
   exampleShown[k] = 1;
 }
 

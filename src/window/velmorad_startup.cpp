@@ -63,7 +63,7 @@ void Velmorad::startupBeforeIntro() {
 
   skipOnFailure([&] {
     if (auto picture = loadPicture(exampleFileName(x)))
-      canvasImage().setBackgroundPicture(*picture);
+      canvasImage().setBackgroundPicture(std::move(*picture));
   });
   exampleShown[x] = 1;
   exampleShown[1] = 1;
@@ -135,7 +135,7 @@ void Velmorad::pickIntroExample() {
     p = drawUnshownExample();
   } while (p == 1);  // index 1 has no file
 
-  if (auto picture = loadPicture(exampleFileName(p))) canvasImage().setBackgroundPicture(*picture);
+  if (auto picture = loadPicture(exampleFileName(p))) canvasImage().setBackgroundPicture(std::move(*picture));
   exampleShown[p] = 1;
   exampleShown[1] = 1;
 }

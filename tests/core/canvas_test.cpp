@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "canvas.h"
@@ -234,10 +238,69 @@ TEST(Background, SettingAPictureClearsToTheBackgroundAndClipsALargePicture) {
 TEST(Background, APictureWithTooFewPixelsCountsAsEmpty) {
   Picture broken = checkerPicture(3, 3);
   broken.pixels.resize(4);
-  Canvas c(4, 4, kWhite);
-  c.setBackgroundPicture(broken);
-  EXPECT_TRUE(c.backgroundPicture().empty());
-  EXPECT_TRUE(changedPixels(c, kWhite).empty());
+  struct Form {
+    const char* what;
+    std::function<void(Canvas&, const Picture&)> set;
+  };
+  const Form forms[] = {
+      {"copied in", [](Canvas& c, const Picture& p) { c.setBackgroundPicture(p); }},
+      {"moved in", [](Canvas& c, const Picture& p) { c.setBackgroundPicture(Picture(p)); }},
+      {"shared",
+       [](Canvas& c, const Picture& p) { c.setBackgroundPicture(std::make_shared<const Picture>(p)); }},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.what);
+    Canvas c(4, 4, kWhite);
+    c.setBackgroundPicture(checkerPicture(2, 2));  // and it removes the picture before it
+    form.set(c, broken);
+    EXPECT_TRUE(c.backgroundPicture().empty());
+    EXPECT_EQ(c.sharedBackgroundPicture(), nullptr);
+    EXPECT_TRUE(changedPixels(c, kWhite).empty());
+  }
+}
+
+// A picture moved in is held in the very pixel block it came with (a large
+// picture is never copied on its way in), and the canvas shows and reports
+// exactly what a copied-in picture gives.
+TEST(Background, APictureMovedInKeepsItsPixelBlockAndShowsAsACopy) {
+  Canvas copied(5, 4, kBlue), moved(5, 4, kBlue);
+  for (Canvas* c : {&copied, &moved}) {
+    c->fillBox(1, 1, 4, 3, kRed);
+    c->takeDirty();
+  }
+  const Picture picture = checkerPicture(3, 6);
+  copied.setBackgroundPicture(picture);
+  Picture handedOver = picture;
+  const std::uint32_t* block = handedOver.pixels.data();
+  moved.setBackgroundPicture(std::move(handedOver));
+
+  EXPECT_EQ(moved.backgroundPicture().pixels.data(), block);
+  EXPECT_EQ(moved.backgroundPicture().pixels, picture.pixels);
+  EXPECT_EQ(moved.snapshotImage().pixels, copied.snapshotImage().pixels);
+  const PixelRect a = copied.takeDirty(), b = moved.takeDirty();
+  EXPECT_EQ(std::tie(b.x, b.y, b.width, b.height), std::tie(a.x, a.y, a.width, a.height));
+  EXPECT_EQ(b.width, 5);  // the whole image was cleared
+}
+
+// Canvases can show one picture without a copy each: the second holds the
+// first's very picture, shows it as a copy would, and keeps it when the
+// first moves on to another. No picture shared removes the picture.
+TEST(Background, ASharedPictureIsHeldOnceByEveryCanvasShowingIt) {
+  Canvas first(4, 3, kWhite), second(5, 5, kBlue), copied(5, 5, kBlue);
+  first.setBackgroundPicture(checkerPicture(3, 2));
+  second.setBackgroundPicture(first.sharedBackgroundPicture());
+  copied.setBackgroundPicture(first.backgroundPicture());
+  EXPECT_EQ(&second.backgroundPicture(), &first.backgroundPicture());
+  EXPECT_EQ(second.snapshotImage().pixels, copied.snapshotImage().pixels);
+
+  first.setBackgroundPicture(checkerPicture(1, 1));
+  second.clearCanvas();
+  EXPECT_EQ(second.backgroundPicture().width, 3);
+  EXPECT_EQ(second.snapshotImage().pixels, copied.snapshotImage().pixels);
+
+  second.setBackgroundPicture(std::shared_ptr<const Picture>());
+  EXPECT_TRUE(second.backgroundPicture().empty());
+  EXPECT_TRUE(changedPixels(second, kBlue).empty());
 }
 
 TEST(Snapshot, HoldsTheImageAndIsIndependentOfLaterDrawing) {

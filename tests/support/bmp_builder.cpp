@@ -1,5 +1,6 @@
 #include "bmp_builder.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace velmora::testing {
@@ -111,6 +112,18 @@ BmpRecipe runLengthBmp(int bits, int width, int height, Bytes codes) {
   for (int i = 0; i < entries; ++i) r.palette.push_back(rgb(i, i, i));
   r.pixelData = std::move(codes);
   return r;
+}
+
+BmpRecipe solidRunLengthBmp(int width, int height, int g) {
+  const auto index = static_cast<unsigned char>(g);
+  Bytes codes;
+  for (int y = 0; y < height; ++y) {
+    for (int left = width; left > 0; left -= 255)
+      codes.insert(codes.end(), {static_cast<unsigned char>(std::min(left, 255)), index});
+    codes.insert(codes.end(), {0, 0});  // end of the row
+  }
+  codes.insert(codes.end(), {0, 1});  // end of the picture
+  return runLengthBmp(8, width, height, std::move(codes));
 }
 
 bool writeFile(const std::string& path, const Bytes& bytes) {

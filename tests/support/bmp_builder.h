@@ -57,6 +57,9 @@ BmpRecipe bmp24(int width, int height, const std::function<ColourValue(int, int)
 // A run-length BMP (8 or 4 bits) whose palette entry i is the grey (i, i, i)
 // (16 entries for 4 bits), followed by the given codes.
 BmpRecipe runLengthBmp(int bits, int width, int height, Bytes codes);
+// An 8-bit run-length BMP whose every pixel is the grey (g, g, g): runs of
+// 255 along each row, so even the largest picture is a small file.
+BmpRecipe solidRunLengthBmp(int width, int height, int g);
 
 // Writes bytes to a file; false if that failed.
 bool writeFile(const std::string& path, const Bytes& bytes);

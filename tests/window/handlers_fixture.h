@@ -59,6 +59,10 @@ class WorkingDirectory {
   WorkingDirectory(const WorkingDirectory&) = delete;
   WorkingDirectory& operator=(const WorkingDirectory&) = delete;
 
+  // A file of the given bytes.
+  void write(const QString& name, const Bytes& bytes) {
+    testing::writeFile(dir_.filePath(name).toStdString(), bytes);
+  }
   // A valid BMP of one colour.
   void writeSolid(const QString& name, ColourValue colour, int width = 40, int height = 30) {
     testing::writeFile(dir_.filePath(name).toStdString(),

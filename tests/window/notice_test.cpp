@@ -63,6 +63,22 @@ TEST_F(NoticeTest, OpeningShowsAPictureAtOnceAndHidesThePanel) {
   EXPECT_EQ(window->Timer2->interval(), 3000);
 }
 
+// The viewer holds the holder's own picture, not a copy of it, and shows it
+// at its top-left corner on its own background.
+TEST_F(NoticeTest, TheViewerSharesTheHoldersPictureAndShowsIt) {
+  random.push({0.15f, 0.5f});  // 2 is reserved, then 4
+  choose(window->orderinfo);
+  const Picture& held = holders.at(4)->picture();
+  ASSERT_EQ(&window->Picture2->picture(), &held);
+  const Canvas& viewer = window->Picture2->canvas();
+  for (int y = 0; y < viewer.height(); ++y)
+    for (int x = 0; x < viewer.width(); ++x) {
+      const bool onPicture = x < held.width && y < held.height;
+      ASSERT_EQ(viewer.readPixel(x, y), onPicture ? held.at(x, y) : window->Picture2->backgroundColour())
+          << x << "," << y;
+    }
+}
+
 TEST_F(NoticeTest, ScriptedPicksSkipShownAndReservedIndices) {
   struct Pick {
     std::vector<float> draws;
