@@ -13,18 +13,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include "bmp_builder.h"
 #include "canvas_widget.h"
 #include "picture_loading.h"
+#include "process_memory.h"
 #include "toolkit.h"
 #include "velmorad.h"
 
 namespace velmora {
 namespace {
+
+using bench::resetPeakResident;
+using bench::statusKb;
 
 using testing::Bytes;
 
@@ -96,30 +99,6 @@ void BM_PixelDataAtTheEndOfASparseGigabyte(benchmark::State& state) {
   load(state, working, true);
 }
 BENCHMARK(BM_PixelDataAtTheEndOfASparseGigabyte)->Unit(benchmark::kMicrosecond);
-
-// A field of /proc/self/status in kB (VmHWM: peak resident set, VmRSS: now).
-double statusKb(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == std::string(field) + ":") {
-      double kb = 0;
-      status >> kb;
-      return kb;
-    }
-    status.ignore(1 << 12, '\n');
-  }
-  return 0;
-}
-
-// Starts the peak resident set (VmHWM) again from the present one. False
-// where the kernel refuses; the peak then holds everything before, so run
-// the benchmark alone.
-bool resetPeakResident() {
-  std::ofstream clearRefs("/proc/self/clear_refs");
-  clearRefs << "5" << std::flush;
-  return static_cast<bool>(clearRefs);
-}
 
 // Runs in a temporary working directory holding example2.bmp ... example7.bmp.
 class WorkingExamples {

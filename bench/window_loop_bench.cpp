@@ -9,33 +9,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 #include "canvas_view.h"
+#include "process_memory.h"
 #include "timer.h"
 #include "velmorad.h"
 
 namespace velmora {
 namespace {
 
+using bench::statusKb;
+
 constexpr double kFastPixelsPerPass = 0.02;  // two half-moves of 0.01
 constexpr double kSlowPixelsPerPass = 1.01;  // one of 1, one of 0.01
-
-// A field of /proc/self/status in kB (VmHWM: peak resident set, VmRSS: now).
-double statusKb(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == std::string(field) + ":") {
-      double kb = 0;
-      status >> kb;
-      return kb;
-    }
-    status.ignore(1 << 12, '\n');
-  }
-  return 0;
-}
 
 double startupPeakKb = 0;  // VmHWM once start-up has drawn the first shape
 

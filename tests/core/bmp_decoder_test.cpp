@@ -1,13 +1,10 @@
 // BMP decoding of files from anywhere: exact pixels of sound files, a table of
 // malformed and odd files with the outcome each must have, a mutation run
 // over tens of thousands of damaged files, and the memory a load may take.
-// Allocations in this test binary are counted (operator new below), so a
+// Allocations in this test binary are counted (counted_allocations.h), so a
 // test can measure the peak a decode reached.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
-#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <functional>
@@ -19,66 +16,18 @@
 
 #include "bmp_builder.h"
 #include "bmp_decoder.h"
-
-// ------------------------------------------------------- counted allocations
-
-namespace {
-
-std::atomic<std::int64_t> liveBytes{0};  // bytes held through operator new now
-std::atomic<std::int64_t> peakBytes{0};  // the most held since the last reset
-
-void* countedAlloc(std::size_t n) {
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (!p) throw std::bad_alloc();
-  const std::int64_t live = liveBytes += static_cast<std::int64_t>(malloc_usable_size(p));
-  std::int64_t peak = peakBytes.load();
-  while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
-  }
-  return p;
-}
-void countedFree(void* p) noexcept {
-  if (!p) return;
-  liveBytes -= static_cast<std::int64_t>(malloc_usable_size(p));
-  std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) { return countedAlloc(n); }
-void* operator new[](std::size_t n) { return countedAlloc(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return countedAlloc(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept { return operator new(n, tag); }
-void operator delete(void* p) noexcept { countedFree(p); }
-void operator delete[](void* p) noexcept { countedFree(p); }
-void operator delete(void* p, std::size_t) noexcept { countedFree(p); }
-void operator delete[](void* p, std::size_t) noexcept { countedFree(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { countedFree(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { countedFree(p); }
+#include "counted_allocations.h"
 
 namespace velmora {
 namespace {
 
 using testing::BmpRecipe;
+using testing::PeakMeter;
 using testing::Bytes;
 using testing::bmp24;
 using testing::packedRows;
 using testing::runLengthBmp;
 
-// The most bytes allocated at once beyond what was held when it was made.
-class PeakMeter {
- public:
-  PeakMeter() : base_(liveBytes.load()) { peakBytes = base_; }
-  std::int64_t extra() const { return peakBytes.load() - base_; }
-
- private:
-  std::int64_t base_;
-};
 
 // What the decoder may hold besides the picture: a chunk of pixel data and
 // a few small tables.

@@ -1,75 +1,20 @@
 // The memory of the intro's change of picture with the largest pictures the
 // decoder takes: a change holds the old picture and the new one, never a
-// third copy. Allocations in this test program are counted (operator new
-// below), so a test can measure the peak a change reached; that is why it
-// is a program of its own.
+// third copy. Allocations in this test program are counted
+// (counted_allocations.h), so a test can measure the peak a change reached;
+// that is why it is a program of its own.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
-#include <new>
 
 #include "bmp_decoder.h"
+#include "counted_allocations.h"
 #include "handlers_fixture.h"
-
-// ------------------------------------------------------- counted allocations
-
-namespace {
-
-std::atomic<std::int64_t> liveBytes{0};  // bytes held through operator new now
-std::atomic<std::int64_t> peakBytes{0};  // the most held since the last reset
-
-void* countedAlloc(std::size_t n) {
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (!p) throw std::bad_alloc();
-  const std::int64_t live = liveBytes += static_cast<std::int64_t>(malloc_usable_size(p));
-  std::int64_t peak = peakBytes.load();
-  while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
-  }
-  return p;
-}
-void countedFree(void* p) noexcept {
-  if (!p) return;
-  liveBytes -= static_cast<std::int64_t>(malloc_usable_size(p));
-  std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) { return countedAlloc(n); }
-void* operator new[](std::size_t n) { return countedAlloc(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return countedAlloc(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept { return operator new(n, tag); }
-void operator delete(void* p) noexcept { countedFree(p); }
-void operator delete[](void* p) noexcept { countedFree(p); }
-void operator delete(void* p, std::size_t) noexcept { countedFree(p); }
-void operator delete[](void* p, std::size_t) noexcept { countedFree(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { countedFree(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { countedFree(p); }
 
 namespace velmora::testing {
 namespace {
-
-// The most bytes allocated at once beyond what was held when it was made.
-class PeakMeter {
- public:
-  PeakMeter() : base_(liveBytes.load()) { peakBytes = base_; }
-  std::int64_t extra() const { return peakBytes.load() - base_; }
-
- private:
-  std::int64_t base_;
-};
 
 // The largest picture the decoder takes with equal sides: 4096 x 4096, all
 // of its 16 Mi pixels, 64 MiB decoded. Run lengths of one grey keep each
