@@ -6,7 +6,6 @@
 // peak resident set.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -17,7 +16,7 @@
 #include <string>
 
 #include "bmp_builder.h"
-#include "canvas_widget.h"
+#include "offscreen_main.h"
 #include "picture_loading.h"
 #include "process_memory.h"
 #include "toolkit.h"
@@ -152,13 +151,4 @@ BENCHMARK(BM_IntroPictureChangeLargestPictures)->Unit(benchmark::kMillisecond);
 }  // namespace velmora
 
 // The window needs an application: on the offscreen platform, as in the tests.
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  velmora::installCanvasFlush();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return velmora::bench::runOffscreenBenchmarks(argc, argv); }

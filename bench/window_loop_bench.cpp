@@ -4,7 +4,6 @@
 // until an event comes, the cost of a pass woken by one posted event; ticks
 // per second at "Slow"; and the process's peak resident set after start-up
 // and after 1,000 shapes.
-#include <QApplication>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "canvas_view.h"
+#include "offscreen_main.h"
 #include "process_memory.h"
 #include "timer.h"
 #include "velmorad.h"
@@ -106,14 +106,8 @@ BENCHMARK(BM_PeakResidentOverShapes)->Iterations(1000)->Unit(benchmark::kMillise
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  velmora::installCanvasFlush();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  velmora::runningWindow();
-  velmora::startupPeakKb = velmora::statusKb("VmHWM");
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return velmora::bench::runOffscreenBenchmarks(argc, argv, [] {
+    velmora::runningWindow();
+    velmora::startupPeakKb = velmora::statusKb("VmHWM");
+  });
 }

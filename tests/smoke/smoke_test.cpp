@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -164,6 +165,15 @@ class SmokeTest : public ::testing::Test {
     return shown;
   }
 
+  // Opens the "Options" menu (the first on the menu bar, whose middle row is
+  // barY) with the pointer and walks it with keys, e.g. {"Down", "Return"}
+  // for "Regular mode".
+  void chooseFromOptions(int barY, std::initializer_list<const char*> keys) {
+    x.click(x.geometry(window).x + 25, barY);
+    std::this_thread::sleep_for(300ms);
+    for (const char* k : keys) x.key(k);
+  }
+
   smoke::XSession x;
   std::filesystem::path workDir;
   Window window = 0;
@@ -233,11 +243,7 @@ TEST_F(SmokeTest, ScreenSaverModeDriftsTheShapeBoxAndRegularModePaintsItBack) {
   std::this_thread::sleep_for(200ms);
 
   // "Options" is the first menu on the menu bar; "Screen-Saver mode" its second item.
-  x.click(g.x + 25, (g.y + *top) / 2);
-  std::this_thread::sleep_for(300ms);
-  x.key("Down");
-  x.key("Down");
-  x.key("Return");
+  chooseFromOptions((g.y + *top) / 2, {"Down", "Down", "Return"});
   std::this_thread::sleep_for(500ms);
 
   // A black window with one drifting box that holds a symmetric shape.
@@ -276,10 +282,7 @@ TEST_F(SmokeTest, ScreenSaverModeDriftsTheShapeBoxAndRegularModePaintsItBack) {
 
   // "Regular mode" is the first item: the last shape is painted back in the
   // centre, one pixel up and left of where it was drawn.
-  x.click(g.x + 25, (g.y + *top) / 2);
-  std::this_thread::sleep_for(300ms);
-  x.key("Down");
-  x.key("Return");
+  chooseFromOptions((g.y + *top) / 2, {"Down", "Return"});
   bool paintedBack = false;
   for (int tries = 0; tries < 30 && !paintedBack; ++tries) {
     std::this_thread::sleep_for(100ms);
@@ -401,21 +404,15 @@ TEST_F(SmokeTest, AtRestItTakesAlmostNoProcessorTime) {
 
   // "Slow" (Options, "Animation speed", its first item), then "Screen-Saver
   // mode" (Options, second item).
-  x.click(g.x + 25, barY);
+  chooseFromOptions(barY, {"Down", "Down", "Down", "Right", "Return"});
   std::this_thread::sleep_for(300ms);
-  for (const char* k : {"Down", "Down", "Down", "Right", "Return"}) x.key(k);
-  std::this_thread::sleep_for(300ms);
-  x.click(g.x + 25, barY);
-  std::this_thread::sleep_for(300ms);
-  for (const char* k : {"Down", "Down", "Return"}) x.key(k);
+  chooseFromOptions(barY, {"Down", "Down", "Return"});
   std::this_thread::sleep_for(500ms);
   ASSERT_FALSE(clientTop(x.screenshot())) << "Screen-Saver mode did not come";
   EXPECT_LT(measure("Screen-Saver mode, Slow"), kBound) << "in Screen-Saver mode at \"Slow\"";
 
   // "Fast" (Options, "Animation speed", its second item): the loop runs flat out.
-  x.click(g.x + 25, barY);
-  std::this_thread::sleep_for(300ms);
-  for (const char* k : {"Down", "Down", "Down", "Right", "Down", "Return"}) x.key(k);
+  chooseFromOptions(barY, {"Down", "Down", "Down", "Right", "Down", "Return"});
   std::this_thread::sleep_for(300ms);
   measure("Screen-Saver mode, Fast");
 

@@ -65,8 +65,7 @@ class WorkingDirectory {
   }
   // A valid BMP of one colour.
   void writeSolid(const QString& name, ColourValue colour, int width = 40, int height = 30) {
-    testing::writeFile(dir_.filePath(name).toStdString(),
-                       testing::bmp24(width, height, [&](int, int) { return colour; }).build());
+    write(name, testing::bmp24(width, height, [&](int, int) { return colour; }).build());
   }
   // A BMP cut off in the middle of its pixel data.
   void writeTruncated(const QString& name, ColourValue colour) {
