@@ -7,15 +7,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "bmp_builder.h"
+#include "proc_reading.h"
 #include "x_session.h"
 
 namespace {
@@ -30,11 +30,11 @@ constexpr Rgb kOutline{1, 0, 0};  // the outline colour, value 1
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kIntroMarker{255, 0, 255};  // colour of the example files we supply
 
-// A 24-bit BMP of one colour.
-void writeSolidBmp(const std::filesystem::path& path, int w, int h, Rgb c) {
+// A 24-bit BMP of one colour; false when it could not be written.
+bool writeSolidBmp(const std::filesystem::path& path, int w, int h, Rgb c) {
   const velmora::ColourValue colour = velmora::rgb(c.r, c.g, c.b);
-  velmora::testing::writeFile(path.string(),
-                              velmora::testing::bmp24(w, h, [&](int, int) { return colour; }).build());
+  return velmora::testing::writeFile(path.string(),
+                                     velmora::testing::bmp24(w, h, [&](int, int) { return colour; }).build());
 }
 
 struct Box {
@@ -91,7 +91,10 @@ class SmokeTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     workDir = tmpl;
   }
+  // A test that did not close the window itself (one that stopped early)
+  // still has the program's end judged.
   void TearDown() override {
+    if (started && !endJudged) closeAndExpectCleanEnd();
     std::error_code ec;
     std::filesystem::remove_all(workDir, ec);
   }
@@ -99,8 +102,16 @@ class SmokeTest : public ::testing::Test {
   // Starts the program and waits for its window.
   void start() {
     x.startProgram(VELMORA_BINARY, workDir.string());
+    started = true;
     window = x.waitForWindow(kCaption, 30s);
     ASSERT_NE(window, 0u) << "no mapped window with the caption appeared";
+  }
+
+  // Closes the window as the close box does: the program must end within
+  // 10 s with exit status 0, and must not have ended before.
+  void closeAndExpectCleanEnd() {
+    endJudged = true;
+    EXPECT_TRUE(smoke::closeAndEndCleanly(x, window, 10s));
   }
 
   // Top of the client area, found from the green label "Size of shape"
@@ -127,8 +138,8 @@ class SmokeTest : public ::testing::Test {
   // corner of the client area (introOrigin).
   void startIntro() {
     for (int k = 2; k <= 7; ++k)
-      writeSolidBmp(workDir / ("example" + std::to_string(k) + ".bmp"), 200, 200, kIntroMarker);
-    start();
+      ASSERT_TRUE(writeSolidBmp(workDir / ("example" + std::to_string(k) + ".bmp"), 200, 200, kIntroMarker));
+    ASSERT_NO_FATAL_FAILURE(start());
     const WindowGeometry g = x.geometry(window);
     for (int tries = 0; tries < 50 && !introOrigin; ++tries) {
       std::this_thread::sleep_for(100ms);
@@ -176,6 +187,7 @@ class SmokeTest : public ::testing::Test {
 
   smoke::XSession x;
   std::filesystem::path workDir;
+  bool started = false, endJudged = false;
   Window window = 0;
   std::optional<std::pair<int, int>> introOrigin;  // the client area's top-left during the intro
 };
@@ -184,9 +196,7 @@ TEST_F(SmokeTest, StartsShowsItsWindowAndEndsWhenTheWindowIsClosed) {
   start();
   std::this_thread::sleep_for(500ms);
   EXPECT_TRUE(x.programRunning());
-  x.closeWindow(window);
-  int status = 0;
-  ASSERT_TRUE(x.waitForExit(10s, &status)) << "the program did not end when its window was closed";
+  closeAndExpectCleanEnd();
 }
 
 TEST_F(SmokeTest, ClickToBeginDrawsASymmetricShapeAndTheButtonANewOne) {
@@ -220,8 +230,7 @@ TEST_F(SmokeTest, ClickToBeginDrawsASymmetricShapeAndTheButtonANewOne) {
     }
   }
   EXPECT_TRUE(changed) << "the button did not draw a different shape";
-  x.closeWindow(window);
-  EXPECT_TRUE(x.waitForExit(10s));
+  closeAndExpectCleanEnd();
 }
 
 
@@ -294,8 +303,7 @@ TEST_F(SmokeTest, ScreenSaverModeDriftsTheShapeBoxAndRegularModePaintsItBack) {
       paintedBack = true;
   }
   EXPECT_TRUE(paintedBack) << "the last shape was not painted back in the centre";
-  x.closeWindow(window);
-  EXPECT_TRUE(x.waitForExit(10s));
+  closeAndExpectCleanEnd();
 }
 
 // Made larger, the window shows black where it never showed anything; made
@@ -332,35 +340,19 @@ TEST_F(SmokeTest, ResizingKeepsTheShapeAndShowsNewAreaBlack) {
   EXPECT_TRUE(resizeAndLook(900, 700, [&](const Screen& s) {
     return newAreaBlack(s) && block(s, centre->first, centre->second) == shape;
   })) << "the shape or the black around it did not come back";
-  x.closeWindow(window);
-  EXPECT_TRUE(x.waitForExit(10s));
+  closeAndExpectCleanEnd();
 }
 
 // The program's processor time (user and system) over a stretch of wall
-// time, as a share of one core, from /proc/<pid>/stat; -1 if it is gone.
-double coreShare(pid_t pid, std::chrono::milliseconds over) {
-  const auto cpuTicks = [pid]() -> long long {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat;
-    if (!std::getline(in, stat)) return -1;
-    // The fields after the command name, which sits in parentheses: state is
-    // the first of them, utime the 12th and stime the 13th.
-    std::istringstream rest(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    long long utime = 0, stime = 0;
-    for (int i = 1; i <= 13 && rest >> field; ++i) {
-      if (i == 12) utime = std::stoll(field);
-      if (i == 13) stime = std::stoll(field);
-    }
-    return utime + stime;
-  };
-  const long long before = cpuTicks();
+// time, as a share of one core; empty when the program is gone at either end.
+std::optional<double> coreShare(pid_t pid, std::chrono::milliseconds over) {
+  const std::optional<long long> before = smoke::cpuTicks(pid);
   const auto start = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(over);
-  const long long after = cpuTicks();
+  const std::optional<long long> after = smoke::cpuTicks(pid);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (before < 0 || after < 0) return -1;
-  return static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+  if (!before || !after) return std::nullopt;
+  return static_cast<double>(*after - *before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
 }
 
 // Where nothing on screen moves, the program waits for events instead of
@@ -374,17 +366,23 @@ TEST_F(SmokeTest, AtRestItTakesAlmostNoProcessorTime) {
   ASSERT_NO_FATAL_FAILURE(startIntro());
   const pid_t pid = x.programPid();
   std::vector<std::pair<std::string, double>> shares;
-  const auto measure = [&](const char* state) {
-    const double share = coreShare(pid, over);
-    shares.emplace_back(state, share);
-    return share;
+  // Measures one state and keeps its share for the report. It fails when the
+  // program is gone during the measurement or right after it, and when the
+  // share is not below the bound.
+  const auto shareBelow = [&](const char* state, double bound) -> ::testing::AssertionResult {
+    const std::optional<double> share = coreShare(pid, over);
+    if (!share || !x.programRunning())
+      return ::testing::AssertionFailure() << "the program is gone (" << state << ")";
+    shares.emplace_back(state, *share);
+    if (*share < bound) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << state << ": " << *share << " of a core, bound " << bound;
   };
 
-  EXPECT_LT(measure("intro"), kBound) << "on the intro screen";
+  EXPECT_TRUE(shareBelow("intro", kBound));
   x.click(introOrigin->first + 48, introOrigin->second + 32);
   FirstShape shown = waitForFirstShape();
   ASSERT_TRUE(shown.top && shown.centre) << "no first shape";
-  EXPECT_LT(measure("Regular mode"), kBound) << "in Regular mode";
+  EXPECT_TRUE(shareBelow("Regular mode", kBound));
 
   // "Ordering information" is the third item on the menu bar, right of
   // "Options" and "Pattern mode".
@@ -394,10 +392,10 @@ TEST_F(SmokeTest, AtRestItTakesAlmostNoProcessorTime) {
   bool noticeShown = false;
   for (int tries = 0; tries < 30 && !noticeShown; ++tries) {
     std::this_thread::sleep_for(100ms);
-    noticeShown = !clientTop(x.screenshot());  // the panel's green label has gone
+    noticeShown = x.programRunning() && !clientTop(x.screenshot());  // the panel's green label has gone
   }
   ASSERT_TRUE(noticeShown) << "the notice screen did not open";
-  EXPECT_LT(measure("notice screen"), kBound) << "on the notice screen";
+  EXPECT_TRUE(shareBelow("notice screen", kBound));
   x.click(g.x + 450, *shown.top + 450);  // a click on the window closes the notice
   std::this_thread::sleep_for(500ms);
   ASSERT_TRUE(clientTop(x.screenshot())) << "the notice screen did not close";
@@ -408,17 +406,16 @@ TEST_F(SmokeTest, AtRestItTakesAlmostNoProcessorTime) {
   std::this_thread::sleep_for(300ms);
   chooseFromOptions(barY, {"Down", "Down", "Return"});
   std::this_thread::sleep_for(500ms);
-  ASSERT_FALSE(clientTop(x.screenshot())) << "Screen-Saver mode did not come";
-  EXPECT_LT(measure("Screen-Saver mode, Slow"), kBound) << "in Screen-Saver mode at \"Slow\"";
+  ASSERT_TRUE(x.programRunning() && !clientTop(x.screenshot())) << "Screen-Saver mode did not come";
+  EXPECT_TRUE(shareBelow("Screen-Saver mode, Slow", kBound));
 
   // "Fast" (Options, "Animation speed", its second item): the loop runs flat out.
   chooseFromOptions(barY, {"Down", "Down", "Down", "Right", "Down", "Return"});
   std::this_thread::sleep_for(300ms);
-  measure("Screen-Saver mode, Fast");
+  EXPECT_TRUE(shareBelow("Screen-Saver mode, Fast", std::numeric_limits<double>::infinity()));
 
   for (const auto& [state, share] : shares) std::printf("cpu: %-24s %5.1f %% of a core\n", state.c_str(), 100 * share);
-  x.closeWindow(window);
-  EXPECT_TRUE(x.waitForExit(10s));
+  closeAndExpectCleanEnd();
 }
 
 }  // namespace

@@ -9,29 +9,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "proc_reading.h"
 #include "x_session.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// A line of /proc/<pid>/status in kB ("VmRSS", "VmHWM"); -1 when gone.
-long statusKb(pid_t pid, const std::string& key) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(key + ":", 0) == 0) return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
-  return -1;
-}
-
 TEST(SoakTest, ScreenSaverModeForMinutesNeitherCrashesNorGrows) {
   const char* env = std::getenv("VELMORA_SOAK_SECONDS");
   if (!env) GTEST_SKIP() << "set VELMORA_SOAK_SECONDS to run";
   const auto duration = std::chrono::seconds(std::atoi(env));
+  // The memory after the first minute is the baseline; a shorter run has
+  // nothing to compare with.
+  ASSERT_GE(duration, 70s) << "VELMORA_SOAK_SECONDS must be at least 70";
 
   smoke::XSession x;
   ASSERT_TRUE(x.ok());
@@ -70,14 +65,14 @@ TEST(SoakTest, ScreenSaverModeForMinutesNeitherCrashesNorGrows) {
   screenSaver();
   const pid_t pid = x.programPid();
   const auto start = std::chrono::steady_clock::now();
-  long baselineKb = -1, peakKb = 0;
+  std::optional<long> baselineKb, peakKb;
   int step = 0;
   while (std::chrono::steady_clock::now() - start < duration) {
     std::this_thread::sleep_for(5s);
-    ASSERT_TRUE(x.programRunning()) << "the program ended after " << step * 5 << " s";
-    const long rss = statusKb(pid, "VmRSS");
+    const std::optional<long> rss = smoke::statusKb(pid, "VmRSS");
+    ASSERT_TRUE(rss && x.programRunning()) << "the program ended after " << step * 5 << " s";
     if (step == 12) baselineKb = rss;  // after the first minute
-    if (step > 12) peakKb = std::max(peakKb, rss);
+    if (step > 12) peakKb = std::max(peakKb.value_or(0), *rss);
     ++step;
     switch (step % 24) {
       case 4: patternPart(); break;
@@ -91,16 +86,14 @@ TEST(SoakTest, ScreenSaverModeForMinutesNeitherCrashesNorGrows) {
       default: break;
     }
   }
-  const long hwm = statusKb(pid, "VmHWM");
+  const std::optional<long> hwm = smoke::statusKb(pid, "VmHWM");
+  ASSERT_TRUE(hwm && x.programRunning()) << "the program ended at the end of the run";
+  ASSERT_TRUE(baselineKb && peakKb) << "the run was too short to compare the memory";
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
   std::printf("soak: %lld s, RSS after 1 min %ld kB, largest RSS later %ld kB, peak (VmHWM) %ld kB\n",
-              static_cast<long long>(seconds.count()), baselineKb, peakKb, hwm);
-  ASSERT_TRUE(x.programRunning());
-  if (baselineKb > 0) {
-    EXPECT_LT(peakKb - baselineKb, 8 * 1024) << "memory grew";
-  }
-  x.closeWindow(window);
-  EXPECT_TRUE(x.waitForExit(10s));
+              static_cast<long long>(seconds.count()), *baselineKb, *peakKb, *hwm);
+  EXPECT_LT(*peakKb - *baselineKb, 8 * 1024) << "memory grew";
+  EXPECT_TRUE(smoke::closeAndEndCleanly(x, window, 10s));
   std::filesystem::remove_all(tmpl);
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -40,9 +41,11 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
   _exit(127);
 }
 
-bool waitPid(pid_t pid, std::chrono::milliseconds timeout, int* status) {
+// Waits up to the timeout for the child to end; true when it has. Its
+// status is stored when waitpid gives one (not for a child it does not know).
+bool waitPid(pid_t pid, std::chrono::milliseconds timeout, std::optional<int>* status) {
   auto end = std::chrono::steady_clock::now() + timeout;
-  while (std::chrono::steady_clock::now() < end) {
+  while (true) {
     int st = 0;
     pid_t r = waitpid(pid, &st, WNOHANG);
     if (r == pid) {
@@ -50,9 +53,9 @@ bool waitPid(pid_t pid, std::chrono::milliseconds timeout, int* status) {
       return true;
     }
     if (r < 0) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return false;
 }
 
 void stop(pid_t& pid) {
@@ -65,9 +68,15 @@ void stop(pid_t& pid) {
   pid = -1;
 }
 
+// A window that has gone (the program ended) is not a reason to end the
+// test program, as Xlib's default handler would: the calls on it fail and
+// the test says what it found.
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 XSession::XSession() {
+  XSetErrorHandler(ignoreXErrors);
   int fds[2];
   if (pipe(fds) != 0) return;
   server_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
@@ -97,23 +106,14 @@ void XSession::startProgram(const std::string& binary, const std::string& workDi
   program_ = spawn({binary}, {"DISPLAY=" + displayName_, "QT_QPA_PLATFORM=xcb"}, workDir);
 }
 
-bool XSession::programRunning() {
-  if (program_ <= 0) return false;
-  int st = 0;
-  pid_t r = waitpid(program_, &st, WNOHANG);
-  if (r == 0) return true;
+bool XSession::waitForExit(std::chrono::milliseconds timeout) {
+  if (program_ <= 0) return true;
+  if (!waitPid(program_, timeout, &programEnd_)) return false;
   program_ = -1;
-  return false;
+  return true;
 }
 
-bool XSession::waitForExit(std::chrono::milliseconds timeout, int* status) {
-  if (program_ <= 0) return true;
-  if (waitPid(program_, timeout, status)) {
-    program_ = -1;
-    return true;
-  }
-  return false;
-}
+bool XSession::programRunning() { return program_ > 0 && !waitForExit(std::chrono::milliseconds(0)); }
 
 Window XSession::findWindow(Window w, const std::string& caption) {
   XWindowAttributes attrs;
@@ -156,11 +156,12 @@ Window XSession::waitForWindow(const std::string& caption, std::chrono::millisec
 }
 
 WindowGeometry XSession::geometry(Window w) {
-  XWindowAttributes attrs;
-  XGetWindowAttributes(display_, w, &attrs);
+  XWindowAttributes attrs{};
   int rx = 0, ry = 0;
   Window child;
-  XTranslateCoordinates(display_, w, DefaultRootWindow(display_), 0, 0, &rx, &ry, &child);
+  if (!XGetWindowAttributes(display_, w, &attrs) ||
+      !XTranslateCoordinates(display_, w, DefaultRootWindow(display_), 0, 0, &rx, &ry, &child))
+    return {};
   return {rx, ry, attrs.width, attrs.height};
 }
 
@@ -173,7 +174,10 @@ Screen XSession::screenshot() {
   s.width = attrs.width;
   s.height = attrs.height;
   XImage* img = XGetImage(display_, root, 0, 0, s.width, s.height, AllPlanes, ZPixmap);
-  if (!img) return s;
+  if (!img) {
+    ADD_FAILURE() << "could not read the screen";
+    return {};
+  }
   s.pixels.resize(static_cast<std::size_t>(s.width) * s.height);
   for (int y = 0; y < s.height; ++y)
     for (int x = 0; x < s.width; ++x) {
@@ -215,6 +219,36 @@ void XSession::closeWindow(Window w) {
   ev.xclient.data.l[1] = CurrentTime;
   XSendEvent(display_, w, False, NoEventMask, &ev);
   XFlush(display_);
+}
+
+std::string describeEnd(int status) {
+  std::ostringstream text;
+  if (WIFEXITED(status))
+    text << "exit status " << WEXITSTATUS(status);
+  else if (WIFSIGNALED(status))
+    text << "signal " << WTERMSIG(status) << " (" << strsignal(WTERMSIG(status)) << ")";
+  else
+    text << "waitpid status " << status;
+  return text.str();
+}
+
+::testing::AssertionResult closeAndEndCleanly(XSession& x, Window w, std::chrono::milliseconds timeout) {
+  if (!x.programRunning()) {
+    const std::optional<int> end = x.programEnd();
+    if (!end) return ::testing::AssertionFailure() << "the program is not running and its end is unknown";
+    return ::testing::AssertionFailure() << "the program had ended before its window was closed, with "
+                                         << describeEnd(*end);
+  }
+  if (w == 0) return ::testing::AssertionFailure() << "the program runs but shows no window to close";
+  x.closeWindow(w);
+  if (!x.waitForExit(timeout))
+    return ::testing::AssertionFailure() << "the program did not end within " << timeout.count()
+                                         << " ms of its window being closed";
+  const std::optional<int> end = x.programEnd();
+  if (!end) return ::testing::AssertionFailure() << "the program ended, but how could not be read";
+  if (!WIFEXITED(*end) || WEXITSTATUS(*end) != 0)
+    return ::testing::AssertionFailure() << "the program ended with " << describeEnd(*end);
+  return ::testing::AssertionSuccess() << "the program ended with exit status 0";
 }
 
 }  // namespace smoke
