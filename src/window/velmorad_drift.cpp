@@ -22,8 +22,13 @@
 // only Timer7's tick ends it, so "Slow" stays one pass per tick. A box left
 // beyond an edge by a shrunk window meets the edge test while its step points
 // either way; turning only outward steps brings it back into view instead of
-// turning its step round on every pass, and a window narrower than the box
-// keeps the box bouncing at its left (top) edge.
+// turning its step round on every pass. A window narrower (lower) than the
+// box has the square past both edges at once, so what the box does there
+// depends on where it starts: one that drifts in from the right (bottom)
+// goes on until its left (top) passes 0 and then bounces at that edge; one
+// centred on entering Screen-Saver mode starts at a negative left (top),
+// floor(W/2) - 50, where its step turns on every pass, so it stays where it
+// is, partly in view (at "Slow" it shakes by about one pixel per tick).
 #include "canvas_view.h"
 #include "menu_item.h"
 #include "timer.h"

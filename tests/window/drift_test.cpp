@@ -99,6 +99,12 @@ TEST_F(DriftTest, StepTurnsRoundAtEachEdge) {
       {"narrower than the box, inside heading left", 80, 552, 30, -0.01, 200, 0.01, -0.01, 0.01},
       {"lower than the box, at its top edge heading up", 592, 60, 200, 0.01, 0.005, -0.01, 0.01, 0.01},
       {"lower than the box, at its top edge heading down", 592, 60, 200, 0.01, 0.005, 0.01, 0.01, -0.01},
+      // Centred there on entering Screen-Saver mode: the left (top) is
+      // floor(W/2) - 50 < 0, past both edges, so a step either way turns.
+      {"narrower than the box, centred, heading right", 80, 552, -10, 0.01, 226, 0.01, -0.01, 0.01},
+      {"narrower than the box, centred, heading left", 80, 552, -10, -0.01, 226, 0.01, 0.01, 0.01},
+      {"lower than the box, centred, heading down", 592, 60, 246, 0.01, -20, 0.01, 0.01, -0.01},
+      {"lower than the box, centred, heading up", 592, 60, 246, 0.01, -20, -0.01, 0.01, 0.01},
   };
   window->Picture1->show();
   for (const Case& c : cases) {
@@ -114,8 +120,11 @@ TEST_F(DriftTest, StepTurnsRoundAtEachEdge) {
 }
 
 // Left beyond the edges of a shrunk window, the box drifts back until the
-// square is in view, then bounces between the edges as before. A window
-// narrower or lower than the box keeps it at the left or top edge.
+// square is in view, then bounces between the edges as before. In a window
+// narrower (lower) than the box, a box that drifts in from the right
+// (bottom) bounces at the left (top) edge; one centred there on entering
+// Screen-Saver mode starts at a negative left (top), where its step turns on
+// every pass, so it stays where it is, partly in view.
 TEST_F(DriftTest, BoxBeyondAShrunkWindowComesBackIntoViewAndBounces) {
   struct Case {
     const char* name;
@@ -124,11 +133,14 @@ TEST_F(DriftTest, BoxBeyondAShrunkWindowComesBackIntoViewAndBounces) {
     double minLeft, maxLeft, minTop, maxTop;  // where it stays once back
   };
   // At an edge the box overshoots by up to one pass (0.02 pixels); in a
-  // window narrower or lower than the box it bounces between -0.01 and 0.03.
+  // window narrower or lower than the box it bounces between -0.01 and 0.03,
+  // or, centred there (at floor(W/2) - 50), moves between that and 0.02 more.
   const Case cases[] = {
       {"shrunk to 250 x 160", 250, 160, 270, 0.01, 180, 0.01, -0.021, 150.021, -0.021, 60.021},
       {"narrower than the box", 80, 552, 150, 0.01, 440, 0.01, -0.021, 0.035, -0.021, 452.021},
       {"lower than the box", 592, 60, 480, 0.01, 150, 0.01, -0.021, 492.021, -0.021, 0.035},
+      {"narrower than the box, centred", 80, 552, -10, 0.01, 226, 0.01, -10.001, -9.979, -0.021, 452.021},
+      {"lower than the box, centred", 592, 60, 246, -0.01, -20, 0.01, -0.021, 492.021, -20.001, -19.979},
   };
   window->Picture1->show();
   for (const Case& c : cases) {
