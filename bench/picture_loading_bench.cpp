@@ -133,6 +133,9 @@ void BM_IntroPictureChangeLargestPictures(benchmark::State& state) {
   if (window.canvasImage().backgroundPicture().width != kSide)
     state.SkipWithError("the first pick did not load");
   const double heldKb = statusKb("VmRSS");
+  // 0 is no reading, and would pass for a change that costs nothing.
+  if (!state.error_occurred() && (heldKb <= 0 || statusKb("VmHWM") <= 0))
+    state.SkipWithError("could not read VmRSS and VmHWM from /proc/self/status");
   const bool peakReset = resetPeakResident();
   for (auto _ : state) {
     window.pickIntroExample();

@@ -89,6 +89,9 @@ BENCHMARK(BM_DriftSlow)->Iterations(192)->UseRealTime();
 void BM_PeakResidentOverShapes(benchmark::State& state) {
   Velmorad& w = runningWindow();
   useMode(w, false);
+  // 0 is no reading, and a row of zeros would pass for a level peak.
+  if (startupPeakKb <= 0 || statusKb("VmRSS") <= 0)
+    state.SkipWithError("could not read VmHWM and VmRSS from /proc/self/status");
   int shapes = 0;
   double peakAfter100 = 0;
   for (auto _ : state) {

@@ -305,6 +305,7 @@ TEST(BmpDecoder, EveryCaseHasItsOutcome) {
     if (!first || !c.outcome) continue;
     EXPECT_EQ(first->width, c.outcome->width);
     EXPECT_EQ(first->height, c.outcome->height);
+    EXPECT_EQ(first->pixels.size(), c.outcome->pixels.size());  // else the pixels below go unchecked
     if (first->pixels.size() != c.outcome->pixels.size() || first->width != c.outcome->width) continue;
     for (int y = 0; y < first->height; ++y)
       for (int x = 0; x < first->width; ++x)
@@ -343,6 +344,10 @@ std::int64_t declaredPixels(const Bytes& file) {
                                      : 4 * std::min<std::int64_t>(declaredPixels(file), kMaxPicturePixels);
   if (peak > picture + kWorkingBytes)
     return ::testing::AssertionFailure() << "peak " << peak << " bytes for a picture of " << picture;
+  // The decoded pixels were allocated while the meter ran; a peak below them
+  // means the allocations were not counted, and the bound above proves nothing.
+  if (first && peak < 4 * static_cast<std::int64_t>(first->pixels.size()))
+    return ::testing::AssertionFailure() << "peak " << peak << " bytes, less than the decoded pixels: not counted";
   if (first && (first->width != second->width || first->height != second->height ||
                 first->pixels != second->pixels))
     return ::testing::AssertionFailure() << "pixels differ between loads";
@@ -367,6 +372,8 @@ TEST(BmpDecoder, TinyRunLengthFileDeclaringTheLargestPictureCostsOnlyThePicture)
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(picture->width, 16384);
   EXPECT_EQ(picture->height, 1024);
+  ASSERT_EQ(picture->pixels.size(), std::size_t{16384} * 1024);  // else the count below sees nothing
+  ASSERT_GE(peak, 4 * kMaxPicturePixels) << "the picture's allocation was not counted";
   EXPECT_LE(peak, 4 * kMaxPicturePixels + kWorkingBytes);
   std::size_t nonBlack = 0;
   for (std::uint32_t p : picture->pixels) nonBlack += p != 0;
@@ -410,6 +417,7 @@ TEST(BmpDecoder, ReadsOnlyTheBytesThePictureNeeds) {
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(picture->at(0, 0), rgb(0x7f, 0x7f, 0x7f));
   EXPECT_LE(source.bytesRead(), 256);
+  ASSERT_GE(meter.extra(), 4) << "the picture's allocation was not counted";
   EXPECT_LE(meter.extra(), kWorkingBytes);
 }
 

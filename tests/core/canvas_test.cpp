@@ -97,6 +97,7 @@ TEST(DrawLine, MirroredLinesSetMirroredPixels) {
     Canvas c(21, 21, kWhite);
     const int mx[4] = {1, -1, 1, -1}, my[4] = {1, 1, -1, -1};
     for (int k = 0; k < 4; ++k) c.drawLine(10, 10, 10 + mx[k] * e[0], 10 + my[k] * e[1], kRed);
+    ASSERT_FALSE(changedPixels(c, kWhite).empty()) << "nothing drawn: a blank image is symmetric too";
     for (int y = 0; y < 21; ++y)
       for (int x = 0; x < 21; ++x) {
         EXPECT_EQ(c.readPixel(x, y), c.readPixel(20 - x, y)) << e[0] << "," << e[1] << " at " << x << "," << y;

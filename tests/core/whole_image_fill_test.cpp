@@ -98,6 +98,7 @@ TEST(WholeImageFill, OnlyWhatChangedIsReportedForRepainting) {
   c.takeDirty();
   c.drawLine(100, 100, 200, 150, kOutlineColour);
   const PixelRect line = c.takeDirty();
+  ASSERT_FALSE(line.empty()) << "the line reported nothing to compare with";
   c.fillBox(0, 0, 1000, 1000, kWhite);
   const PixelRect d = c.takeDirty();
   EXPECT_EQ(d.x, line.x);

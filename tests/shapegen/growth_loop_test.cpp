@@ -238,11 +238,14 @@ TEST_F(Growth, ARestartErasesTheAttemptAndStartsAgain) {
   EXPECT_EQ(watch.dirtyStarts, 0);
   // The accepted outline lies inside the square; the guide cross is back.
   Canvas& c = host.canvas();
+  int outline = 0;
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x)
       if (c.readPixel(x, y) == kOutlineColour) {
         ASSERT_TRUE(x >= 350 && x <= 450 && y >= 250 && y <= 350) << x << "," << y;
+        ++outline;
       }
+  EXPECT_GT(outline, 0) << "no accepted outline: the check above saw nothing";
   EXPECT_EQ(c.readPixel(250, 300), kLightGrey);
   EXPECT_LE(state.hhmn, 25);
 }

@@ -27,6 +27,7 @@ class NoticeTest : public HandlersFixture {
   // The slideshow index whose holder's picture Picture2 shows; 0 for none.
   int shownIndex() {
     const Picture& shown = window->Picture2->picture();
+    if (shown.empty()) return 0;  // an empty holder would match it
     int found = 0;
     for (const auto& [k, holder] : holders) {
       const Picture& p = holder->picture();
@@ -69,6 +70,8 @@ TEST_F(NoticeTest, TheViewerSharesTheHoldersPictureAndShowsIt) {
   random.push({0.15f, 0.5f});  // 2 is reserved, then 4
   choose(window->orderinfo);
   const Picture& held = holders.at(4)->picture();
+  // Without a picture both boxes return the same empty one.
+  ASSERT_FALSE(held.empty());
   ASSERT_EQ(&window->Picture2->picture(), &held);
   const Canvas& viewer = window->Picture2->canvas();
   for (int y = 0; y < viewer.height(); ++y)

@@ -93,6 +93,9 @@ TEST_F(PictureChangeMemoryTest, AChangeHoldsOnlyTheOldAndTheNewPicture) {
     EXPECT_EQ(window->exampleShown[c.file], 1);
     EXPECT_TRUE(shows(c.file));
     const std::int64_t next = pictureBytes(window->canvasImage().backgroundPicture());
+    // A change allocates the new picture at least; a smaller peak means the
+    // allocations went uncounted, and the bound below would hold for nothing.
+    ASSERT_GE(peak - previous, next) << "allocations were not counted: peak " << peak << " bytes";
     EXPECT_LE(peak, previous + next + kSlackBytes)
         << "peak " << peak << " bytes; pictures of " << previous << " and " << next << " bytes";
   }
